@@ -11,15 +11,36 @@ namespace eng {
 /// A decoded PNG or JPEG image: 8 bits per component, rows from the top, tightly packed,
 /// RGBA when the source has alpha (or a palette with transparency), RGB otherwise.
 /// Decoding never crashes on bad data: a truncated or corrupt source makes `init…` fail.
+///
+/// Every PNG flavour (palette, grey, grey with alpha, 16-bit, tRNS) is normalised to 8-bit
+/// RGB or RGBA; grey JPEGs become RGB. RGBA pixels are premultiplied right after decoding.
+/// Sides over `kMaxSide` pixels are refused before any pixel memory is allocated.
+/// A failed `init…` leaves the image empty (0 × 0, no pixels, Format::Unknown).
 class Image : public Ref {
   public:
     enum class Format { Unknown, Png, Jpeg };
 
-    /// Decodes `length` bytes. With Format::Unknown the format is detected from the data.
+    /// Largest accepted width or height, in pixels.
+    static constexpr int kMaxSide = 16384;
+
+    /// An empty image, for `eng::create<Image>()`; always succeeds.
+    bool init() { return true; }
+
+    /// Decodes `length` bytes. With Format::Unknown the format is detected from the data;
+    /// a named format is used as given, so data of another format fails to decode.
     bool initWithImageData(const unsigned char* data, std::size_t length,
                            Format format = Format::Unknown);
     /// Reads and decodes a file (full path); the format is detected from the data.
     bool initWithImageFile(const std::string& fullPath);
+    /// Copies `width` × `height` pixels (rows from the top, 4 bytes per pixel with alpha,
+    /// 3 without), for example a screenshot read back from the frame buffer.
+    /// `premultiplied` says whether the given RGBA is already premultiplied; it is kept as is.
+    bool initWithRawData(const unsigned char* pixels, int width, int height, bool hasAlpha,
+                         bool premultiplied);
+
+    /// Writes the image as an 8-bit PNG (RGB or RGBA; premultiplied pixels are written back
+    /// straight, as PNG expects). False when the image is empty or the file cannot be written.
+    bool saveToPng(const std::string& fullPath) const;
 
     /// The format detected from the first bytes of `data`, or Unknown.
     static Format detectFormat(const unsigned char* data, std::size_t length);
@@ -38,6 +59,11 @@ class Image : public Ref {
     Format getFormat() const { return mFormat; }
 
   private:
+    void clear();
+    bool decodePng(const unsigned char* data, std::size_t length);
+    bool decodeJpeg(const unsigned char* data, std::size_t length);
+    void premultiply();
+
     std::vector<unsigned char> mPixels;
     int mWidth = 0;
     int mHeight = 0;

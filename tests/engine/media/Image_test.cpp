@@ -1,0 +1,329 @@
+#include "ImageFixtures.hpp"
+#include "engine/base/AutoreleasePool.hpp"
+#include "engine/base/RefPtr.hpp"
+#include "engine/media/Image.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <string>
+
+namespace {
+
+using eng::Image;
+using media_test::Bytes;
+using media_test::PngSpec;
+
+Bytes pixelsOf(const Image& image) {
+    return Bytes(image.getData(), image.getData() + image.getDataLength());
+}
+
+// A reproducible noisy picture, so that JPEG data has a real entropy-coded body to cut.
+Bytes noise(int width, int height, int components) {
+    Bytes pixels(std::size_t(width) * height * components);
+    unsigned state = 12345;
+    for (auto& p : pixels) {
+        state = state * 1103515245u + 12345u;
+        p = static_cast<unsigned char>(state >> 16);
+    }
+    return pixels;
+}
+
+std::string tempPath(const std::string& name) {
+    const char* dir = std::getenv("TMPDIR");
+    return std::string(dir ? dir : "/tmp") + "/engine_media_" + name;
+}
+
+struct PngCase {
+    const char* name;
+    PngSpec spec;
+    bool hasAlpha;
+    Bytes expected; // decoded, premultiplied when RGBA
+};
+
+TEST(ImagePng, EveryFlavourNormalisesToEightBitRgbOrPremultipliedRgba) {
+    const PngCase cases[] = {
+        {"rgba",
+         {2, 1, PNG_COLOR_TYPE_RGBA, 8, {255, 0, 0, 255, 255, 255, 255, 128}},
+         true,
+         {255, 0, 0, 255, 128, 128, 128, 128}},
+        {"rgb",
+         {2, 1, PNG_COLOR_TYPE_RGB, 8, {10, 20, 30, 40, 50, 60}},
+         false,
+         {10, 20, 30, 40, 50, 60}},
+        {"palette with transparency",
+         {3,
+          1,
+          PNG_COLOR_TYPE_PALETTE,
+          8,
+          {0, 1, 2},
+          {255, 0, 0, 0, 0, 255, 0, 255, 0},
+          {0, 255, 51}},
+         true,
+         {0, 0, 0, 0, 0, 0, 255, 255, 0, 51, 0, 51}},
+        {"palette opaque",
+         {2, 1, PNG_COLOR_TYPE_PALETTE, 8, {1, 0}, {255, 0, 0, 0, 0, 255}},
+         false,
+         {0, 0, 255, 255, 0, 0}},
+        {"grey", {2, 1, PNG_COLOR_TYPE_GRAY, 8, {77, 200}}, false, {77, 77, 77, 200, 200, 200}},
+        {"grey 1-bit",
+         {3, 1, PNG_COLOR_TYPE_GRAY, 1, {0b10100000}},
+         false,
+         {255, 255, 255, 0, 0, 0, 255, 255, 255}},
+        {"grey 16-bit",
+         {2, 1, PNG_COLOR_TYPE_GRAY, 16, {0xFF, 0xFF, 0x00, 0x10}},
+         false,
+         {255, 255, 255, 0, 0, 0}},
+        {"grey with alpha",
+         {2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {100, 255, 200, 0}},
+         true,
+         {100, 100, 100, 255, 0, 0, 0, 0}},
+        {"rgb colour key",
+         {2, 1, PNG_COLOR_TYPE_RGB, 8, {10, 20, 30, 40, 50, 60}, {}, {0, 10, 0, 20, 0, 30}},
+         true,
+         {0, 0, 0, 0, 40, 50, 60, 255}},
+        {"rgba 16-bit",
+         {1, 1, PNG_COLOR_TYPE_RGBA, 16, {0xFF, 0x00, 0x80, 0x00, 0x00, 0x00, 0xFF, 0xFF}},
+         true,
+         {255, 128, 0, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes png = media_test::encodePng(c.spec);
+        // made the way game code makes it: autoreleased, kept by a retained pointer
+        eng::RefPtr<Image> image = eng::create<Image>();
+        eng::AutoreleasePool::shared().drain();
+        ASSERT_TRUE(image->initWithImageData(png.data(), png.size()));
+        EXPECT_EQ(image->getFormat(), Image::Format::Png);
+        EXPECT_EQ(image->getWidth(), c.spec.width);
+        EXPECT_EQ(image->getHeight(), c.spec.height);
+        EXPECT_EQ(image->hasAlpha(), c.hasAlpha);
+        EXPECT_EQ(image->isPremultipliedAlpha(), c.hasAlpha);
+        EXPECT_EQ(image->getDataLength(),
+                  std::size_t(c.spec.width) * c.spec.height * image->getBytesPerPixel());
+        EXPECT_EQ(pixelsOf(*image), c.expected);
+    }
+}
+
+TEST(ImagePng, InterlacedRowsComeOutInOrder) {
+    PngSpec spec{9, 7, PNG_COLOR_TYPE_RGB, 8, noise(9, 7, 3)};
+    PngSpec interlaced = spec;
+    interlaced.interlaced = true;
+    const Bytes plain = media_test::encodePng(spec);
+    const Bytes adam7 = media_test::encodePng(interlaced);
+    Image a;
+    Image b;
+    ASSERT_TRUE(a.initWithImageData(plain.data(), plain.size()));
+    ASSERT_TRUE(b.initWithImageData(adam7.data(), adam7.size()));
+    EXPECT_EQ(pixelsOf(a), spec.rows);
+    EXPECT_EQ(pixelsOf(b), spec.rows);
+}
+
+TEST(ImageJpeg, ColourAndGreyDecodeToRgb) {
+    struct Case {
+        const char* name;
+        int components;
+        Bytes colour;
+    };
+    const Case cases[] = {{"rgb", 3, {200, 40, 90}}, {"grey", 1, {120}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes pixels;
+        for (int i = 0; i < 16 * 8; ++i) {
+            pixels.insert(pixels.end(), c.colour.begin(), c.colour.end());
+        }
+        const Bytes jpeg = media_test::encodeJpeg(16, 8, c.components, pixels);
+        Image image;
+        ASSERT_TRUE(image.initWithImageData(jpeg.data(), jpeg.size()));
+        EXPECT_EQ(image.getFormat(), Image::Format::Jpeg);
+        EXPECT_EQ(image.getWidth(), 16);
+        EXPECT_EQ(image.getHeight(), 8);
+        EXPECT_FALSE(image.hasAlpha());
+        EXPECT_FALSE(image.isPremultipliedAlpha());
+        ASSERT_EQ(image.getDataLength(), 16u * 8u * 3u);
+        for (std::size_t i = 0; i < image.getDataLength(); ++i) {
+            const int want = c.colour[c.components == 1 ? 0 : i % 3];
+            ASSERT_NEAR(image.getData()[i], want, 3) << "byte " << i;
+        }
+    }
+}
+
+TEST(ImageFile, DecodesFromDiskAndFailsCleanlyOnMissingFile) {
+    const Bytes pixels = noise(5, 4, 3);
+    const struct {
+        const char* name;
+        Bytes data;
+        Image::Format format;
+    } cases[] = {
+        {"file.png", media_test::encodePng({5, 4, PNG_COLOR_TYPE_RGB, 8, pixels}),
+         Image::Format::Png},
+        {"file.jpg", media_test::encodeJpeg(5, 4, 3, pixels), Image::Format::Jpeg},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tempPath(c.name);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.data.data()), std::streamsize(c.data.size()));
+        Image image;
+        EXPECT_TRUE(image.initWithImageFile(path));
+        EXPECT_EQ(image.getFormat(), c.format);
+        EXPECT_EQ(image.getWidth(), 5);
+        EXPECT_EQ(image.getHeight(), 4);
+        std::remove(path.c_str());
+    }
+    Image missing;
+    EXPECT_FALSE(missing.initWithImageFile(tempPath("does-not-exist.png")));
+    EXPECT_EQ(missing.getDataLength(), 0u);
+}
+
+TEST(ImageFormat, GivenFormatIsUsedAndUnknownIsDetected) {
+    const Bytes png = media_test::encodePng({1, 1, PNG_COLOR_TYPE_GRAY, 8, {9}});
+    const Bytes jpeg = media_test::encodeJpeg(8, 8, 1, Bytes(64, 9));
+    const Bytes text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'};
+    const struct {
+        const char* name;
+        const Bytes& data;
+        Image::Format given;
+        Image::Format detected;
+        bool decodes;
+    } cases[] = {
+        {"png detected", png, Image::Format::Unknown, Image::Format::Png, true},
+        {"png named", png, Image::Format::Png, Image::Format::Png, true},
+        {"png named jpeg", png, Image::Format::Jpeg, Image::Format::Png, false},
+        {"jpeg detected", jpeg, Image::Format::Unknown, Image::Format::Jpeg, true},
+        {"jpeg named", jpeg, Image::Format::Jpeg, Image::Format::Jpeg, true},
+        {"jpeg named png", jpeg, Image::Format::Png, Image::Format::Jpeg, false},
+        {"text", text, Image::Format::Unknown, Image::Format::Unknown, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Image::detectFormat(c.data.data(), c.data.size()), c.detected);
+        Image image;
+        EXPECT_EQ(image.initWithImageData(c.data.data(), c.data.size(), c.given), c.decodes);
+        EXPECT_EQ(image.getFormat(), c.decodes ? c.detected : Image::Format::Unknown);
+    }
+    EXPECT_EQ(Image::detectFormat(png.data(), 7), Image::Format::Unknown);
+    EXPECT_EQ(Image::detectFormat(nullptr, 0), Image::Format::Unknown);
+}
+
+// Each damaged input must fail and leave the image empty; ASan runs catch any overread.
+TEST(ImageCorrupt, TruncatedOrDamagedDataFailsWithoutCrashing) {
+    const Bytes pixels = noise(32, 32, 3);
+    const struct {
+        const char* format;
+        Bytes data;
+        std::size_t header; // bytes up to the end of the headers
+    } sources[] = {
+        {"png", media_test::encodePng({32, 32, PNG_COLOR_TYPE_RGB, 8, pixels}), 33},
+        {"jpeg", media_test::encodeJpeg(32, 32, 3, pixels), 0},
+    };
+    for (const auto& source : sources) {
+        const Bytes& good = source.data;
+        std::size_t header = source.header;
+        if (header == 0) {
+            // the JPEG headers end where the scan header (FF DA) starts
+            for (header = 2; header + 1 < good.size(); ++header) {
+                if (good[header] == 0xFF && good[header + 1] == 0xDA) {
+                    break;
+                }
+            }
+        }
+        auto cut = [&](std::size_t n) { return Bytes(good.begin(), good.begin() + long(n)); };
+        auto flipped = [&](std::size_t at) {
+            Bytes b = good;
+            b[at] ^= 0x5A;
+            return b;
+        };
+        // JPEG carries no checksum: a flipped bit in its entropy-coded body can decode to
+        // other pixels, so there only "no crash, and a whole image if any" is required.
+        const bool isPng = source.header != 0;
+        const struct {
+            const char* name;
+            Bytes data;
+            bool mustFail;
+        } cases[] = {
+            {"magic only", cut(isPng ? 8 : 3), true},
+            {"header only", cut(header), true},
+            {"half", cut(good.size() / 2), true},
+            {"all but the last byte", cut(good.size() - 1), true},
+            {"flipped header byte", flipped(isPng ? header - 6 : header + 1), true},
+            {"flipped byte in the middle", flipped(header + (good.size() - header) / 2), isPng},
+        };
+        Image sanity;
+        ASSERT_TRUE(sanity.initWithImageData(good.data(), good.size())) << source.format;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(source.format) + ": " + c.name);
+            Image image;
+            const bool decoded = image.initWithImageData(c.data.data(), c.data.size());
+            if (c.mustFail) {
+                EXPECT_FALSE(decoded);
+            }
+            EXPECT_EQ(image.getWidth(), decoded ? 32 : 0);
+            EXPECT_EQ(image.getDataLength(), decoded ? 32u * 32u * 3u : 0u);
+        }
+    }
+    Image empty;
+    EXPECT_FALSE(empty.initWithImageData(nullptr, 0));
+}
+
+TEST(ImageLimits, SidesOverTheLimitAndLyingHeadersAreRefused) {
+    const struct {
+        int width;
+        int height;
+        bool accepted;
+    } sizes[] = {{Image::kMaxSide, 1, true},
+                 {Image::kMaxSide + 1, 1, false},
+                 {1, Image::kMaxSide + 1, false},
+                 {20000, 2, false}};
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        const Bytes grey(std::size_t(s.width) * s.height, 128);
+        const Bytes png = media_test::encodePng({s.width, s.height, PNG_COLOR_TYPE_GRAY, 8, grey});
+        const Bytes jpeg = media_test::encodeJpeg(s.width, s.height, 1, grey);
+        Image image;
+        EXPECT_EQ(image.initWithImageData(png.data(), png.size()), s.accepted) << "png";
+        EXPECT_EQ(image.initWithImageData(jpeg.data(), jpeg.size()), s.accepted) << "jpeg";
+    }
+
+    // Tiny files whose headers claim 16000 × 16000 pixels: refused before allocating ~1 GB.
+    Bytes png = media_test::encodePng({1, 1, PNG_COLOR_TYPE_RGBA, 8, {1, 2, 3, 4}});
+    media_test::patchPngChunk(png, "IHDR", 0, {0, 0, 0x3E, 0x80, 0, 0, 0x3E, 0x80});
+    Bytes jpeg = media_test::encodeJpeg(8, 8, 3, Bytes(8 * 8 * 3, 50));
+    media_test::patchJpegSize(jpeg, 16000, 16000);
+    Image image;
+    EXPECT_FALSE(image.initWithImageData(png.data(), png.size()));
+    EXPECT_FALSE(image.initWithImageData(jpeg.data(), jpeg.size()));
+}
+
+TEST(ImageSave, PngRoundTripKeepsPixelsAndFailsOnBadPath) {
+    const struct {
+        const char* name;
+        bool hasAlpha;
+        bool premultiplied;
+        Bytes pixels;
+    } cases[] = {
+        {"premultiplied rgba", true, true, {0, 0, 0, 0, 100, 50, 10, 200, 255, 255, 255, 255}},
+        {"rgb", false, false, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image source;
+        ASSERT_TRUE(source.initWithRawData(c.pixels.data(), 3, 1, c.hasAlpha, c.premultiplied));
+        const std::string path = tempPath("saved.png");
+        ASSERT_TRUE(source.saveToPng(path));
+        Image loaded;
+        ASSERT_TRUE(loaded.initWithImageFile(path));
+        EXPECT_EQ(loaded.hasAlpha(), c.hasAlpha);
+        EXPECT_EQ(pixelsOf(loaded), c.pixels);
+        std::remove(path.c_str());
+    }
+    Image image;
+    const Bytes rgb(3, 0);
+    ASSERT_TRUE(image.initWithRawData(rgb.data(), 1, 1, false, false));
+    EXPECT_FALSE(image.saveToPng("/nonexistent-dir/shot.png"));
+    EXPECT_FALSE(Image().saveToPng(tempPath("empty.png")));
+}
+
+} // namespace
