@@ -1,0 +1,52 @@
+#include "LevelDocumentsFile.hpp"
+
+namespace pkg {
+
+const std::vector<ItemPosition>& firstLocationPositions() {
+    static const std::vector<ItemPosition> positions = {
+        {658, 257},  {430, 2},    {904, 704}, {149, 695}, {967, 183}, {0, 741},   {701, 192},
+        {1086, 588}, {43, 157},   {794, 395}, {214, 617}, {826, 250}, {786, 619}, {358, 26},
+        {370, 448},  {1107, 185}, {258, 565}, {841, 166}, {510, 609}, {140, 49},  {1013, 719}};
+    return positions;
+}
+
+std::vector<std::vector<ItemPosition>> designLevelPositions() {
+    // one fixed seed per location: changing it would move items away from the committed data
+    constexpr std::uint32_t kSeedBase = 0x51ed0000u;
+    std::vector<std::vector<ItemPosition>> locations{firstLocationPositions()};
+    for (int location = 1; location < kLocationCount; ++location) {
+        locations.push_back(designPositions(kSeedBase + static_cast<std::uint32_t>(location)));
+    }
+    return locations;
+}
+
+std::string levelDocumentsHeader(const std::vector<std::vector<ItemPosition>>& locations) {
+    std::string out =
+        "#pragma once\n"
+        "// Item positions of every location, carried by the game and read by the packager,\n"
+        "// so the pictures it packs and the places the game puts them always agree.\n"
+        "//\n"
+        "// kLevelDocuments[i] belongs to the stage at index i of levels/stages.xml. Each is a\n"
+        "// UTF-8 XML document without spaces or line breaks: a <location> root holding 21\n"
+        "// empty <item x=\"..\" y=\"..\"/> elements; an item's id is its element's index.\n"
+        "// (x, y) is the item picture's lower-left corner in pixels of the 1200 x 800\n"
+        "// photograph, measured from its lower-left corner with y upwards (x 0..1156,\n"
+        "// y 0..743). Written by `packager --design-positions`; change it only that way.\n"
+        "\n"
+        "constexpr int kLevelDocumentCount = " +
+        std::to_string(locations.size()) +
+        ";\n"
+        "\n"
+        "constexpr const char* kLevelDocuments[kLevelDocumentCount] = {\n";
+    for (size_t i = 0; i < locations.size(); ++i) {
+        out += "    // document " + std::to_string(i) + "\n    \"<location>\"\n";
+        for (const ItemPosition& item : locations[i]) {
+            out += "    \"<item x=\\\"" + std::to_string(item.x) + "\\\" y=\\\"" +
+                   std::to_string(item.y) + "\\\"/>\"\n";
+        }
+        out += "    \"</location>\",\n";
+    }
+    return out + "};\n";
+}
+
+} // namespace pkg
