@@ -1,0 +1,114 @@
+#include "TempDir.hpp"
+#include "engine/platform/FileUtils.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+
+using eng::FileUtils;
+
+namespace {
+
+/// Sets or unsets an environment variable for the life of the object.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : mName(name) {
+        if (const char* old = std::getenv(name)) {
+            mOld = old;
+        }
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (mOld) {
+            ::setenv(mName, mOld->c_str(), 1);
+        } else {
+            ::unsetenv(mName);
+        }
+    }
+
+  private:
+    const char* mName;
+    std::optional<std::string> mOld;
+};
+
+} // namespace
+
+TEST(FileUtils, FullPathJoinsPackageRootUnlessAbsolute) {
+    FileUtils& files = FileUtils::getInstance();
+    files.setPackageRoot("/opt/game/package");
+    EXPECT_EQ(files.getPackageRoot(), "/opt/game/package/");
+    EXPECT_EQ(files.fullPathForFilename("levels/stages.xml"),
+              "/opt/game/package/levels/stages.xml");
+    EXPECT_EQ(files.fullPathForFilename("/etc/hosts"), "/etc/hosts");
+    files.setPackageRoot("/opt/game/package/");
+    EXPECT_EQ(files.fullPathForFilename("a.png"), "/opt/game/package/a.png");
+}
+
+TEST(FileUtils, ReadsWholeFilesAndRejectsMissingOnesAndDirectories) {
+    TempDir dir;
+    std::string binary("head\0\xff\ntail", 11);
+    binary += std::string(100000, 'x'); // past any single read buffer
+    const std::string path = dir.write("data.bin", binary);
+    const std::string empty = dir.write("empty.txt", "");
+    FileUtils& files = FileUtils::getInstance();
+
+    const auto data = files.getFileData(path);
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(std::string(data->begin(), data->end()), binary);
+    EXPECT_TRUE(files.isFileExist(path));
+
+    const auto none = files.getFileData(empty);
+    ASSERT_TRUE(none.has_value());
+    EXPECT_TRUE(none->empty());
+
+    for (const std::string& bad : {dir.path() + "missing.txt", dir.path(), std::string()}) {
+        EXPECT_FALSE(files.getFileData(bad).has_value()) << bad;
+        EXPECT_FALSE(files.isFileExist(bad)) << bad;
+    }
+}
+
+TEST(FileUtils, WritablePathFollowsEnvironmentInOrder) {
+    struct Case {
+        const char* dataDir;
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/srv/ho", "/x/data", "/home/p", "/srv/ho/"},
+        {"/srv/ho/", nullptr, "/home/p", "/srv/ho/"},
+        {"", "/x/data", "/home/p", "/x/data/hidden-objects/"},
+        {nullptr, "/x/data/", "/home/p", "/x/data/hidden-objects/"},
+        {nullptr, "", "/home/p", "/home/p/.local/share/hidden-objects/"},
+        {nullptr, nullptr, "/home/p/", "/home/p/.local/share/hidden-objects/"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv dataDir("HIDDEN_OBJECTS_DATA_DIR", c.dataDir);
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(FileUtils::writablePathFromEnvironment(), c.expected) << c.expected;
+    }
+}
+
+TEST(FileUtils, WritablePathIsCreatedAndOverridable) {
+    TempDir dir;
+    FileUtils& files = FileUtils::getInstance();
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", (dir.path() + "xdg").c_str());
+        ScopedEnv dataDir("HIDDEN_OBJECTS_DATA_DIR", nullptr);
+        const std::string path = files.getWritablePath();
+        EXPECT_EQ(path, dir.path() + "xdg/hidden-objects/");
+        EXPECT_TRUE(std::filesystem::is_directory(path));
+    }
+    files.setWritablePath(dir.path() + "override/deep");
+    EXPECT_EQ(files.getWritablePath(), dir.path() + "override/deep/");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "override/deep"));
+    files.setWritablePath("");
+    ScopedEnv dataDir("HIDDEN_OBJECTS_DATA_DIR", (dir.path() + "env").c_str());
+    EXPECT_EQ(files.getWritablePath(), dir.path() + "env/");
+}
