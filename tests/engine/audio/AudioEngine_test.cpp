@@ -45,7 +45,8 @@ void writeSineMp3(const std::string& path, float seconds) {
 class AudioEngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_STREQ(std::getenv("SDL_AUDIODRIVER"), "dummy");
+        // tests never make noise, whatever the runner's environment says
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string pattern = (std::filesystem::temp_directory_path() / "ho-audio-XXXXXX");
         mDir = ::mkdtemp(pattern.data());
         std::filesystem::create_directories(mDir + "/mfx");
