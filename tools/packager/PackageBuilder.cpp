@@ -124,33 +124,38 @@ void submitLevelContent(ThreadPool& pool, Progress& progress, const CommandLine&
 
 } // namespace
 
+PackagePlan packagePlan() {
+    PackagePlan plan;
+    plan.documents.assign(kLevelDocuments, kLevelDocuments + kLevelDocumentCount);
+#if HO_PACKAGER_HAS_ART
+    plan.parts.levels = true;
+    std::vector<std::string> names;
+    for (int location = 0; location < kLevelDocumentCount; ++location) {
+        names.push_back(levelLocationName(location));
+        plan.boxes.push_back(layoutItems(location, parseLevelDocument(plan.documents[location]),
+                                         levelItemAspects(location)));
+    }
+    plan.stages = stagePlan(names);
+#endif
+#if HO_PACKAGER_HAS_UI
+    plan.parts.interface = true;
+#endif
+#if HO_PACKAGER_HAS_AUDIO
+    plan.parts.sounds = true;
+#endif
+    return plan;
+}
+
 bool buildPackage(const CommandLine& line) {
     const auto started = std::chrono::steady_clock::now();
     const unsigned jobs = line.jobs ? line.jobs : std::max(1u, std::thread::hardware_concurrency());
     const PackageContext context{line.outDir, line.fontPath, line.password};
     std::printf("packager: building %s with %u threads\n", line.outDir.c_str(), jobs);
 
-    const std::vector<std::string> documents(kLevelDocuments,
-                                             kLevelDocuments + kLevelDocumentCount);
-    std::vector<StageEntry> stages;
-    std::vector<std::vector<ItemBox>> boxes;
-    RequiredParts parts;
-#if HO_PACKAGER_HAS_ART
-    parts.levels = true;
-    std::vector<std::string> names;
-    for (int location = 0; location < kLevelDocumentCount; ++location) {
-        names.push_back(levelLocationName(location));
-        boxes.push_back(layoutItems(location, parseLevelDocument(documents[location]),
-                                    levelItemAspects(location)));
-    }
-    stages = stagePlan(names);
-#endif
-#if HO_PACKAGER_HAS_UI
-    parts.interface = true;
-#endif
-#if HO_PACKAGER_HAS_AUDIO
-    parts.sounds = true;
-#endif
+    const PackagePlan plan = packagePlan();
+    const std::vector<StageEntry>& stages = plan.stages;
+    const std::vector<std::vector<ItemBox>>& boxes = plan.boxes;
+    const RequiredParts parts = plan.parts;
 
     std::vector<std::string> failures;
     {
@@ -177,7 +182,7 @@ bool buildPackage(const CommandLine& line) {
 
     std::printf("packager: checking the package\n");
     const std::vector<std::string> violations =
-        checkPackage(CheckInput{line.outDir, line.password, documents, boxes, parts, jobs});
+        checkPackage(CheckInput{line.outDir, line.password, plan.documents, boxes, parts, jobs});
     for (const std::string& violation : violations) {
         std::fprintf(stderr, "packager: check: %s\n", violation.c_str());
     }

@@ -4,8 +4,25 @@
 // all as jobs of one thread pool; then runs the content check and, on request, the preview.
 
 #include "CommandLine.hpp"
+#include "ItemLayout.hpp"
+#include "RequiredNames.hpp"
+#include "StagePlan.hpp"
+
+#include <string>
+#include <vector>
 
 namespace pkg {
+
+/// What the package holds, worked out before anything is drawn.
+struct PackagePlan {
+    RequiredParts parts;                     ///< the parts this packager was built with
+    std::vector<std::string> documents;      ///< the carried item documents
+    std::vector<StageEntry> stages;          ///< empty without the scenery library
+    std::vector<std::vector<ItemBox>> boxes; ///< item boxes by stage index
+};
+
+/// The plan of this packager build.
+PackagePlan packagePlan();
 
 /// Builds into line.outDir, printing progress to stdout and problems to stderr. False when a
 /// job failed or the content check found a violation.

@@ -1,0 +1,140 @@
+// Item positions and sizes: the carried documents, their designer, and the sizing that must
+// keep every item inside its picture and clear of its neighbours.
+
+#include "ItemLayout.hpp"
+#include "LevelDocumentsFile.hpp"
+#include "common/Output.hpp"
+#include "db/LevelDocuments.hpp"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<pkg::ItemPosition> carried(int document) {
+    return pkg::parseLevelDocument(kLevelDocuments[document]);
+}
+
+// aspect sets that stress the sizing: square, all wide, all tall, and mixed extremes
+std::vector<std::pair<const char*, std::vector<double>>> aspectSets() {
+    std::vector<double> mixed;
+    for (int i = 0; i < pkg::kItemsPerLocation; ++i) {
+        mixed.push_back(i % 2 ? 0.4 : 2.5);
+    }
+    return {{"square", std::vector<double>(pkg::kItemsPerLocation, 1.0)},
+            {"wide", std::vector<double>(pkg::kItemsPerLocation, 2.0)},
+            {"tall", std::vector<double>(pkg::kItemsPerLocation, 0.5)},
+            {"mixed", mixed}};
+}
+
+} // namespace
+
+TEST(LevelDocuments, FirstDocumentHoldsTheFirstLocationsPositions) {
+    const std::vector<std::pair<int, int>> expected = {
+        {658, 257},  {430, 2},    {904, 704}, {149, 695}, {967, 183}, {0, 741},   {701, 192},
+        {1086, 588}, {43, 157},   {794, 395}, {214, 617}, {826, 250}, {786, 619}, {358, 26},
+        {370, 448},  {1107, 185}, {258, 565}, {841, 166}, {510, 609}, {140, 49},  {1013, 719}};
+    const auto items = carried(0);
+    ASSERT_EQ(items.size(), expected.size());
+    for (size_t id = 0; id < items.size(); ++id) {
+        EXPECT_EQ(std::make_pair(items[id].x, items[id].y), expected[id]) << "item " << id;
+    }
+    EXPECT_EQ(
+        std::string(kLevelDocuments[0]).rfind("<location><item x=\"658\" y=\"257\"/><item", 0), 0u);
+}
+
+TEST(LevelDocuments, EveryDocumentIsCompactAndWithinTheCarriedBounds) {
+    ASSERT_EQ(kLevelDocumentCount, pkg::kLocationCount);
+    for (int d = 0; d < kLevelDocumentCount; ++d) {
+        SCOPED_TRACE("document " + std::to_string(d));
+        const std::string text = kLevelDocuments[d];
+        const auto items = carried(d);
+        EXPECT_EQ(pkg::formatLevelDocument(items), text);
+        ASSERT_EQ(items.size(), static_cast<size_t>(pkg::kItemsPerLocation));
+        for (const auto& item : items) {
+            EXPECT_GE(item.x, 0);
+            EXPECT_LE(item.x, pkg::kMaxItemX);
+            EXPECT_GE(item.y, 0);
+            EXPECT_LE(item.y, pkg::kMaxItemY);
+        }
+    }
+}
+
+TEST(LevelDocuments, CommittedHeaderIsWhatTheDesignerWrites) {
+    const auto bytes = pkg::readFile(HO_SOURCE_DIR "/Classes/db/LevelDocuments.hpp");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+              pkg::levelDocumentsHeader(pkg::designLevelPositions()))
+        << "re-run packager --design-positions Classes/db/LevelDocuments.hpp";
+}
+
+TEST(ItemLayout, ItemsStayInsideAndApartForAnyAspects) {
+    for (int d = 0; d < kLevelDocumentCount; ++d) {
+        for (const auto& [label, aspects] : aspectSets()) {
+            SCOPED_TRACE("document " + std::to_string(d) + ", " + label);
+            const auto boxes = pkg::layoutItems(d, carried(d), aspects);
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                EXPECT_TRUE(pkg::boxInsidePicture(boxes[i])) << "item " << i;
+                const int longer = std::max(boxes[i].width, boxes[i].height);
+                EXPECT_GE(longer, pkg::kMinItemSide) << "item " << i;
+                EXPECT_LE(longer, pkg::kMaxItemSide) << "item " << i;
+                const double aspect = static_cast<double>(boxes[i].width) / boxes[i].height;
+                EXPECT_NEAR(aspect, aspects[i], aspects[i] * 0.08) << "item " << i;
+                for (size_t j = i + 1; j < boxes.size(); ++j) {
+                    EXPECT_FALSE(pkg::boxesOverlap(boxes[i], boxes[j])) << i << " and " << j;
+                }
+            }
+        }
+    }
+}
+
+TEST(ItemLayout, ClashingNeighboursShrinkUntilApart) {
+    // 40 pixels apart: two 56-pixel squares would overlap, 40-pixel ones just touch
+    const std::vector<pkg::ItemPosition> positions = {{100, 100}, {140, 100}, {0, 0}};
+    for (int location = 0; location < 30; ++location) {
+        const auto boxes = pkg::layoutItems(location, positions, {1.0, 1.0, 1.0});
+        EXPECT_FALSE(pkg::boxesOverlap(boxes[0], boxes[1])) << "location " << location;
+        EXPECT_LE(boxes[0].width, 40) << "location " << location;
+    }
+    EXPECT_THROW(pkg::layoutItems(0, positions, {1.0}), std::invalid_argument);
+}
+
+TEST(ItemLayout, BoxGeometry) {
+    const pkg::ItemBox box{10, 20, 30, 40};
+    EXPECT_EQ(box.topRow(), pkg::kPictureHeight - 60);
+    struct Case {
+        pkg::ItemBox other;
+        bool overlaps;
+    };
+    const Case cases[] = {{{39, 20, 5, 5}, true},   // one column shared
+                          {{40, 20, 5, 5}, false},  // touching on the right edge
+                          {{10, 60, 5, 5}, false},  // touching on the top edge
+                          {{0, 0, 100, 100}, true}, // containing it
+                          {{15, 59, 1, 1}, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(pkg::boxesOverlap(box, c.other), c.overlaps)
+            << c.other.x << "," << c.other.y << " " << c.other.width << "x" << c.other.height;
+        EXPECT_EQ(pkg::boxesOverlap(c.other, box), c.overlaps);
+    }
+    EXPECT_TRUE(pkg::boxInsidePicture({1144, 744, 56, 56}));
+    EXPECT_FALSE(pkg::boxInsidePicture({1145, 0, 56, 56}));
+    EXPECT_FALSE(pkg::boxInsidePicture({0, -1, 10, 10}));
+}
+
+TEST(ItemLayout, MalformedDocumentsAreRejected) {
+    const char* bad[] = {"<location><item x=\"1\" y=\"2\"></location>", "<location>",
+                         "<location><item x=\"1.5\" y=\"2\"/></location>",
+                         "<location><item x=\"\" y=\"2\"/></location>"};
+    for (const char* text : bad) {
+        EXPECT_THROW(pkg::parseLevelDocument(text), std::runtime_error) << text;
+    }
+    const auto items = pkg::parseLevelDocument(
+        "<location><group><item y=\"7\"/></group><other x=\"9\"/><item x=\"3\"/></location>");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].x, 0);
+    EXPECT_EQ(items[0].y, 7);
+    EXPECT_EQ(items[1].x, 3);
+}
