@@ -33,66 +33,65 @@ namespace pkg {
 
 namespace {
 
-// Counts finished jobs and prints a line at every tenth of the work, so a build shows it moves
-// without flooding the log.
-class Progress {
+// Collects the jobs first so the total is known, then runs them and prints a line at every
+// tenth of the work: a build shows it moves without flooding the log.
+class Jobs {
   public:
-    explicit Progress(const char* phase) : mPhase(phase) {}
-    void add(std::size_t count) { mTotal += count; }
-    std::function<void()> wrap(std::function<void()> job) {
-        return [this, job = std::move(job)] {
-            job();
-            const std::size_t done = ++mDone;
-            const std::size_t step = done * 10 / std::max<std::size_t>(mTotal, 1);
-            std::lock_guard<std::mutex> lock(mPrintMutex);
-            if (step > mPrintedStep || done == mTotal) {
-                mPrintedStep = step;
-                std::printf("packager: %s %zu/%zu\n", mPhase, done, mTotal);
-                std::fflush(stdout);
-            }
-        };
+    void add(std::string name, std::function<void()> job) {
+        mJobs.emplace_back(std::move(name), std::move(job));
+    }
+    std::vector<std::string> run(unsigned threads) {
+        ThreadPool pool(threads);
+        const std::size_t total = mJobs.size();
+        for (auto& [name, job] : mJobs) {
+            pool.submit(name, [this, total, job = std::move(job)] {
+                job();
+                const std::size_t done = ++mDone;
+                std::lock_guard<std::mutex> lock(mPrintMutex);
+                const std::size_t step = done * 10 / total;
+                if (step > mPrintedStep) {
+                    mPrintedStep = step;
+                    std::printf("packager: %zu/%zu jobs\n", done, total);
+                    std::fflush(stdout);
+                }
+            });
+        }
+        return pool.wait();
     }
 
   private:
-    const char* mPhase;
-    std::size_t mTotal = 0;
+    std::vector<std::pair<std::string, std::function<void()>>> mJobs;
     std::atomic<std::size_t> mDone{0};
     std::mutex mPrintMutex;
     std::size_t mPrintedStep = 0;
 };
 
-void submit(ThreadPool& pool, Progress& progress, std::string name, std::function<void()> job) {
-    progress.add(1);
-    pool.submit(std::move(name), progress.wrap(std::move(job)));
-}
-
-void submitFixedFiles(ThreadPool& pool, Progress& progress, const CommandLine& line) {
+void submitFixedFiles(Jobs& jobs, const CommandLine& line) {
     const std::filesystem::path out = line.outDir;
-    submit(pool, progress, kStringsFileName,
-           [out] { writeTextFile(out / kStringsFileName, localizableStringsText()); });
-    submit(pool, progress, kFontFileName, [out, line] {
+    jobs.add(kStringsFileName,
+             [out] { writeTextFile(out / kStringsFileName, localizableStringsText()); });
+    jobs.add(kFontFileName, [out, line] {
         writeFile(out / kFontFileName, readFile(line.fontPath));
         writeFile(out / kFontLicenceName, readFile(line.fontLicencePath));
     });
-    submit(pool, progress, kProgressTemplateName,
-           [out] { writeFile(out / kProgressTemplateName, progressTemplateBytes()); });
-    submit(pool, progress, kPackageConfigName, [out, password = line.password] {
+    jobs.add(kProgressTemplateName,
+             [out] { writeFile(out / kProgressTemplateName, progressTemplateBytes()); });
+    jobs.add(kPackageConfigName, [out, password = line.password] {
         writeTextFile(out / kPackageConfigName, packageConfigText(password));
     });
 }
 
 #if HO_PACKAGER_HAS_ART
-void submitLevelContent(ThreadPool& pool, Progress& progress, const CommandLine& line,
-                        const std::vector<StageEntry>& stages,
+void submitLevelContent(Jobs& jobs, const CommandLine& line, const std::vector<StageEntry>& stages,
                         const std::vector<std::vector<ItemBox>>& boxes) {
     const std::filesystem::path out = line.outDir;
     const std::string password = line.password;
-    submit(pool, progress, "levels/stages.xml",
-           [out, stages] { writeTextFile(out / "levels/stages.xml", stagesXml(stages)); });
+    jobs.add("levels/stages.xml",
+             [out, stages] { writeTextFile(out / "levels/stages.xml", stagesXml(stages)); });
     for (int location = 0; location < static_cast<int>(stages.size()); ++location) {
         const std::filesystem::path folder = out / "levels" / stages[location].location;
         const std::vector<ItemBox>& items = boxes[location];
-        submit(pool, progress, folder.string() + " picture", [=, &items] {
+        jobs.add(folder.string() + " picture", [=, &items] {
             Canvas picture = drawLevelPicture(location);
             writeEncryptedArchive(folder / "background.bn", "background.jpg", picture.encodeJpeg(),
                                   password);
@@ -108,12 +107,12 @@ void submitLevelContent(ThreadPool& pool, Progress& progress, const CommandLine&
         });
         for (int id = 0; id < static_cast<int>(items.size()); ++id) {
             const std::string n = std::to_string(id);
-            submit(pool, progress, folder.string() + " item " + n, [=, &items] {
+            jobs.add(folder.string() + " item " + n, [=, &items] {
                 writeEncryptedArchive(folder / ("item_" + n + ".bn"), "item_" + n + ".png",
                                       drawLevelItemHidden(location, id, items[id]).encodePng(),
                                       password);
             });
-            submit(pool, progress, folder.string() + " find " + n, [=] {
+            jobs.add(folder.string() + " find " + n, [=] {
                 writeEncryptedArchive(folder / ("find_" + n + ".bn"), "find_" + n + ".png",
                                       drawLevelItemClear(location, id).encodePng(), password);
             });
@@ -159,19 +158,18 @@ bool buildPackage(const CommandLine& line) {
 
     std::vector<std::string> failures;
     {
-        Progress progress("build");
-        ThreadPool pool(jobs);
-        submitFixedFiles(pool, progress, line);
+        Jobs all;
+        submitFixedFiles(all, line);
 #if HO_PACKAGER_HAS_ART
-        submitLevelContent(pool, progress, line, stages, boxes);
+        submitLevelContent(all, line, stages, boxes);
 #endif
 #if HO_PACKAGER_HAS_UI
-        submit(pool, progress, "interface", [&context] { ui::buildInterface(context); });
+        all.add("interface", [&context] { ui::buildInterface(context); });
 #endif
 #if HO_PACKAGER_HAS_AUDIO
-        submit(pool, progress, "sounds", [&context] { audio::buildSounds(context); });
+        all.add("sounds", [&context] { audio::buildSounds(context); });
 #endif
-        failures = pool.wait();
+        failures = all.run(jobs);
     }
     for (const std::string& failure : failures) {
         std::fprintf(stderr, "packager: failed: %s\n", failure.c_str());

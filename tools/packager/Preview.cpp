@@ -51,7 +51,9 @@ void writeLocationPreview(const PreviewInput& input, size_t stage) {
         cairo_set_line_width(cr, 2);
         cairo_rectangle(cr, box.x - 1, box.topRow() - 1, box.width + 2, box.height + 2);
         cairo_stroke(cr);
-        drawLabel(cr, box.x, box.topRow() - 4, std::to_string(id), 14);
+        // numbers go above the box, or below it where the box touches the top edge
+        const double labelY = box.topRow() > 20 ? box.topRow() - 4 : box.topRow() + box.height + 18;
+        drawLabel(cr, box.x, labelY, std::to_string(id), 14);
     }
     writeFile(input.previewDir / (input.stages[stage].location + ".png"), picture.encodePng());
 }

@@ -69,7 +69,9 @@ zip_int64_t bufferSourceCallback(void* userdata, void* data, zip_uint64_t len,
     case ZIP_SOURCE_READ: {
         const zip_uint64_t left = src->bytes->size() - src->offset;
         const zip_uint64_t n = len < left ? len : left;
-        std::memcpy(data, src->bytes->data() + src->offset, n);
+        if (n > 0) {
+            std::memcpy(data, src->bytes->data() + src->offset, n);
+        }
         src->offset += n;
         return static_cast<zip_int64_t>(n);
     }
