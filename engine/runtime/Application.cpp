@@ -1,0 +1,34 @@
+#include "engine/runtime/Application.hpp"
+
+#include <cassert>
+
+namespace eng {
+
+namespace {
+Application* gApplication = nullptr;
+}
+
+Application::Application() {
+    assert(!gApplication && "an application exists already: there is one per process");
+    gApplication = this;
+}
+
+Application::~Application() {
+    if (gApplication == this) {
+        gApplication = nullptr;
+    }
+}
+
+Application* Application::getInstance() {
+    return gApplication;
+}
+
+bool Application::run() {
+    if (!mLaunched) {
+        mLaunched = true;
+        mLaunchResult = applicationDidFinishLaunching();
+    }
+    return mLaunchResult;
+}
+
+} // namespace eng

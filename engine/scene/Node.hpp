@@ -1,0 +1,185 @@
+#pragma once
+
+#include "engine/base/AffineTransform.hpp"
+#include "engine/base/Array.hpp"
+#include "engine/base/Geometry.hpp"
+#include "engine/base/Handlers.hpp"
+#include "engine/base/Ref.hpp"
+#include "engine/base/RefPtr.hpp"
+
+#include <cstddef>
+#include <vector>
+
+namespace eng {
+
+class Action;
+class ActionManager;
+class Scheduler;
+class Touch;
+
+/// A node of the scene graph: a position in its parent's space, children, timers, actions.
+///
+/// Geometry: the node's own space has its origin at the bottom-left corner of its content
+/// size. The anchor point (normalised, 0..1 of the content size) is the point that sits at
+/// `position` in the parent's space and the centre of scaling. A node that ignores the anchor
+/// point for its position (a scene) keeps its bottom-left corner at `position` and still
+/// scales about the anchor.
+///
+/// Children: the node retains its children (an `Array`) and keeps them ordered by z-order,
+/// and by order of arrival among equal z-orders. The parent pointer is not retained. While
+/// the node walks its children (visit, enter, exit, cleanup) it walks a retained snapshot:
+/// a child removed during the walk is skipped if not reached yet, one added is reached from
+/// the next walk on.
+///
+/// Running: a node is running while it is in the director's running scene (`onEnter` to
+/// `onExit`). Timers and actions of a node that is not running are kept paused.
+///
+/// Actions and timers live in the director's action manager and scheduler; the node removes
+/// them in `cleanup` and in its destructor, so neither keeps the node alive.
+class Node : public Ref {
+  public:
+    /// Tag of a node that has none.
+    static constexpr int kInvalidTag = -1;
+
+    static Node* create();
+    Node();
+    ~Node() override;
+    bool init();
+
+    /// The class name for scene dumps; every engine node class overrides it.
+    virtual const char* getClassName() const { return "Node"; }
+
+    // --- geometry
+    const Point& getPosition() const { return mPosition; }
+    void setPosition(const Point& position) { mPosition = position; }
+    void setPosition(float x, float y) { mPosition = Point(x, y); }
+    const Point& getAnchorPoint() const { return mAnchorPoint; }
+    void setAnchorPoint(const Point& anchor) { mAnchorPoint = anchor; }
+    /// The anchor point in the node's own space (anchor × content size).
+    Point getAnchorPointInPoints() const;
+    const Size& getContentSize() const { return mContentSize; }
+    /// Virtual: nodes whose looks depend on their size follow it.
+    virtual void setContentSize(const Size& size);
+    bool isIgnoreAnchorPointForPosition() const { return mIgnoreAnchorPointForPosition; }
+    void setIgnoreAnchorPointForPosition(bool ignore) { mIgnoreAnchorPointForPosition = ignore; }
+    /// The horizontal scale (the uniform scale when both are equal).
+    float getScale() const { return mScaleX; }
+    void setScale(float scale);
+    float getScaleX() const { return mScaleX; }
+    void setScaleX(float scale) { mScaleX = scale; }
+    float getScaleY() const { return mScaleY; }
+    void setScaleY(float scale) { mScaleY = scale; }
+    bool isVisible() const { return mVisible; }
+    void setVisible(bool visible) { mVisible = visible; }
+
+    /// The content rectangle's bounds in the parent's space.
+    Rect boundingBox() const;
+    /// Maps the node's own space into the parent's.
+    AffineTransform nodeToParentTransform() const;
+    /// Maps the node's own space into world space (through every ancestor).
+    AffineTransform nodeToWorldTransform() const;
+    AffineTransform worldToNodeTransform() const;
+    /// A world point in the node's own space (origin at the bottom-left corner).
+    Point convertToNodeSpace(const Point& worldPoint) const;
+    /// A point of the node's own space in world space.
+    Point convertToWorldSpace(const Point& nodePoint) const;
+    /// A world point relative to the node's anchor point.
+    Point convertToNodeSpaceAR(const Point& worldPoint) const;
+    /// A point relative to the anchor point in world space.
+    Point convertToWorldSpaceAR(const Point& nodePoint) const;
+    /// A touch's drawing-coordinate location in the node's own space.
+    Point convertTouchToNodeSpace(const Touch* touch) const;
+
+    // --- tree
+    int getZOrder() const { return mZOrder; }
+    /// Changes the z-order; a node with a parent is re-sorted among its siblings.
+    void setZOrder(int z);
+    int getTag() const { return mTag; }
+    void setTag(int tag) { mTag = tag; }
+
+    /// Adds a child at its own z-order and tag; the node retains it. The child must not have
+    /// a parent. A running node makes the child enter.
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int z);
+    virtual void addChild(Node* child, int z, int tag);
+    /// Removes a child: it exits (if running), is cleaned up when `cleanup` is true (its
+    /// actions and timers stopped, recursively), and is released.
+    virtual void removeChild(Node* child, bool cleanup);
+    void removeChildByTag(int tag, bool cleanup);
+    void removeAllChildrenWithCleanup(bool cleanup);
+    void removeFromParentAndCleanup(bool cleanup);
+    /// Moves a child to z-order `z`, after the children already there.
+    virtual void reorderChild(Node* child, int z);
+    /// The first child with this tag, or null.
+    Node* getChildByTag(int tag) const;
+    /// The children in drawing order; owned by the node (do not modify).
+    Array* getChildren() const { return mChildren; }
+    std::size_t getChildrenCount() const { return mChildren->count(); }
+    Node* getParent() const { return mParent; }
+
+    // --- life cycle
+    /// The node joins the running scene: it resumes its timers and actions, then the
+    /// children enter.
+    virtual void onEnter();
+    /// The node leaves the running scene: the children exit, then it pauses its timers and
+    /// actions.
+    virtual void onExit();
+    bool isRunning() const { return mRunning; }
+    /// Stops the node's actions and timers, then cleans up its children.
+    virtual void cleanup();
+
+    // --- drawing
+    /// Draws the subtree: children with z < 0, then the node itself, then the rest. An
+    /// invisible node is skipped with all its children.
+    virtual void visit(const AffineTransform& parentToWorld);
+    /// Draws the node itself with its node-to-world transform; nothing for a plain node.
+    virtual void draw(const AffineTransform& nodeToWorld);
+
+    // --- actions
+    /// Starts an action on this node; returns it.
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    std::size_t numberOfRunningActions() const;
+
+    // --- timers
+    /// Calls `handler` on this node every `interval` seconds (see Scheduler for the rule).
+    void schedule(ScheduleHandler handler, float interval);
+    /// Calls `handler` on this node every frame.
+    void schedule(ScheduleHandler handler);
+    void unschedule(ScheduleHandler handler);
+    bool isScheduled(ScheduleHandler handler) const;
+    /// Stops every timer and the per-frame update.
+    void unscheduleAllSelectors();
+    /// Calls `update(dt)` every frame, lower priorities first.
+    void scheduleUpdate(int priority = 0);
+    void unscheduleUpdate();
+    /// The per-frame update; nothing for a plain node.
+    virtual void update(float dt);
+    void pauseSchedulerAndActions();
+    void resumeSchedulerAndActions();
+
+  private:
+    void insertChild(Node* child, int z);
+    /// The children as they are now, retained, for walks that may change the tree.
+    std::vector<RefPtr<Node>> snapshotChildren() const;
+
+    Point mPosition;
+    Point mAnchorPoint;
+    Size mContentSize;
+    float mScaleX = 1.0f;
+    float mScaleY = 1.0f;
+    bool mVisible = true;
+    bool mIgnoreAnchorPointForPosition = false;
+    bool mRunning = false;
+    int mZOrder = 0;
+    int mTag = kInvalidTag;
+    Node* mParent = nullptr;
+    RefPtr<Array> mChildren;
+    Scheduler* mScheduler;
+    ActionManager* mActionManager;
+};
+
+} // namespace eng
