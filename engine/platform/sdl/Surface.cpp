@@ -1,0 +1,174 @@
+#include "engine/platform/sdl/Surface.hpp"
+
+#include "engine/platform/sdl/PngWriter.hpp"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <cstring>
+
+namespace eng {
+
+Surface::~Surface() {
+    close();
+}
+
+bool Surface::fail(const std::string& what) {
+    mError = what + ": " + SDL_GetError();
+    close();
+    return false;
+}
+
+bool Surface::open(const SurfaceOptions& options) {
+    close();
+    mError.clear();
+    mVsync = options.vsync;
+    // SDL's GLX path cannot make an ES context inside a JVM; EGL can, everywhere.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        mError = std::string("SDL video init failed: ") + SDL_GetError();
+        return false;
+    }
+    mVideoInitialised = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!mWindow) {
+        return fail("cannot open the window");
+    }
+    if (!createContext()) {
+        return fail("cannot create an OpenGL ES 2.0 context");
+    }
+    return true;
+}
+
+bool Surface::createContext() {
+    mContext = SDL_GL_CreateContext(mWindow);
+    if (!mContext || SDL_GL_MakeCurrent(mWindow, mContext) != 0) {
+        return false;
+    }
+    SDL_GL_SetSwapInterval(mVsync ? 1 : 0);
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(mWindow, &width, &height);
+    glViewport(0, 0, width, height);
+    return true;
+}
+
+void Surface::close() {
+    loseContext();
+    if (mWindow) {
+        SDL_DestroyWindow(mWindow);
+        mWindow = nullptr;
+    }
+    if (mVideoInitialised) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        mVideoInitialised = false;
+    }
+}
+
+Size Surface::getWindowSize() const {
+    if (!mWindow) {
+        return {};
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(mWindow, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Size Surface::getDrawableSize() const {
+    if (!mWindow) {
+        return {};
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(mWindow, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+float Surface::getContentScaleFactor() const {
+    const Size window = getWindowSize();
+    if (window.width <= 0.0f) {
+        return 1.0f;
+    }
+    return getDrawableSize().width / window.width;
+}
+
+std::uint32_t Surface::getWindowId() const {
+    return mWindow ? SDL_GetWindowID(mWindow) : 0;
+}
+
+void Surface::swapBuffers() {
+    if (mWindow && mContext) {
+        SDL_GL_SwapWindow(mWindow);
+    }
+}
+
+std::vector<unsigned char> Surface::readPixels() const {
+    if (!mContext) {
+        return {};
+    }
+    const Size drawable = getDrawableSize();
+    const int width = static_cast<int>(drawable.width);
+    const int height = static_cast<int>(drawable.height);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<unsigned char> bottomUp(rowBytes * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    // GL reads from the bottom row up; screenshots and tests want rows from the top.
+    std::vector<unsigned char> topDown(bottomUp.size());
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(topDown.data() + rowBytes * y, bottomUp.data() + rowBytes * (height - 1 - y),
+                    rowBytes);
+    }
+    return topDown;
+}
+
+bool Surface::savePng(const std::string& path) const {
+    std::vector<unsigned char> pixels = readPixels();
+    // a window shows no alpha: the file shows the frame as the player sees it
+    for (std::size_t i = 3; i < pixels.size(); i += 4) {
+        pixels[i] = 255;
+    }
+    const Size drawable = getDrawableSize();
+    return PngWriter::writeRgba(path, pixels.data(), static_cast<int>(drawable.width),
+                                static_cast<int>(drawable.height));
+}
+
+void Surface::loseContext() {
+    if (mContext) {
+        SDL_GL_MakeCurrent(mWindow, nullptr);
+        SDL_GL_DeleteContext(mContext);
+        mContext = nullptr;
+    }
+}
+
+bool Surface::recreateContext() {
+    if (!mWindow) {
+        mError = "no window: open the surface first";
+        return false;
+    }
+    loseContext();
+    if (!createContext()) {
+        mError = std::string("cannot recreate the OpenGL ES context: ") + SDL_GetError();
+        loseContext();
+        return false;
+    }
+    return true;
+}
+
+} // namespace eng

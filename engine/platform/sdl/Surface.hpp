@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/base/Geometry.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace eng {
+
+/// How the desktop surface is opened.
+struct SurfaceOptions {
+    /// Window size in points; the game is landscape, so width is the longer side.
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    /// Off by default: the host paces the frames itself.
+    bool vsync = false;
+    std::string title = "Hidden Objects";
+};
+
+/// The desktop drawing surface: one SDL window with an OpenGL ES 2.0 context made through
+/// EGL. With SDL_VIDEODRIVER=offscreen the window has no display, which is how tests and
+/// scripts render.
+///
+/// The surface owns the window and the context; closing it (or destroying it) deletes both.
+/// Every GL object made by others belongs to the context: after `loseContext` their names
+/// are dead, and after `recreateContext` the engine's restore hook rebuilds them.
+/// Main thread only.
+class Surface {
+  public:
+    Surface() = default;
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface();
+
+    /// Initialises SDL video, opens the window and makes its context current. False with
+    /// `getError` set when anything fails; the surface is then closed.
+    bool open(const SurfaceOptions& options = {});
+    /// Deletes the context and the window and releases SDL video. Safe when closed.
+    void close();
+    bool isOpen() const { return mWindow != nullptr; }
+    /// Text of the last failure of `open` or `recreateContext`.
+    const std::string& getError() const { return mError; }
+
+    /// Window size in points (the size asked for, or the screen's in fullscreen).
+    Size getWindowSize() const;
+    /// Size of the drawable in pixels.
+    Size getDrawableSize() const;
+    /// Pixels per point: drawable size divided by window size.
+    float getContentScaleFactor() const;
+    /// SDL's id of the window, for matching window events.
+    std::uint32_t getWindowId() const;
+    SDL_Window* getWindow() const { return mWindow; }
+
+    /// Shows the back buffer.
+    void swapBuffers();
+    /// The back buffer's RGBA pixels, rows from the top; call after drawing, before the swap.
+    /// Empty when there is no context.
+    std::vector<unsigned char> readPixels() const;
+    /// Writes the current frame (as `readPixels` gives it, made opaque) as a PNG file.
+    bool savePng(const std::string& path) const;
+
+    /// Deletes the GL context, as a platform does when it takes the graphics away.
+    void loseContext();
+    /// Makes a new context on the same window and makes it current. False with `getError`
+    /// set when it cannot.
+    bool recreateContext();
+    bool hasContext() const { return mContext != nullptr; }
+
+  private:
+    bool createContext();
+    bool fail(const std::string& what);
+
+    SDL_Window* mWindow = nullptr;
+    void* mContext = nullptr;
+    bool mVideoInitialised = false;
+    bool mVsync = false;
+    std::string mError;
+};
+
+} // namespace eng

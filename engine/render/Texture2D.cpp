@@ -1,0 +1,172 @@
+#include "engine/render/Texture2D.hpp"
+
+#include "engine/render/ContentScale.hpp"
+#include "engine/render/GLCheck.hpp"
+#include "engine/render/GLStateCache.hpp"
+
+#include <cstring>
+
+namespace eng {
+
+namespace {
+
+bool isPowerOfTwoSide(int n) {
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+std::size_t bytesPerPixel(Texture2D::PixelFormat format) {
+    return format == Texture2D::PixelFormat::RGBA8888 ? 4 : 3;
+}
+
+GLenum baseFilter(GLenum filter) {
+    switch (filter) {
+    case GL_NEAREST_MIPMAP_NEAREST:
+    case GL_NEAREST_MIPMAP_LINEAR:
+        return GL_NEAREST;
+    case GL_LINEAR_MIPMAP_NEAREST:
+    case GL_LINEAR_MIPMAP_LINEAR:
+        return GL_LINEAR;
+    default:
+        return filter;
+    }
+}
+
+} // namespace
+
+Texture2D::~Texture2D() {
+    deleteName();
+}
+
+void Texture2D::deleteName() {
+    GLStateCache& cache = GLStateCache::getInstance();
+    // a name from an earlier context may already be reused by another texture
+    if (mName != 0 && mGeneration == cache.getContextGeneration()) {
+        cache.deleteTexture(mName);
+    }
+    mName = 0;
+}
+
+bool Texture2D::initWithData(const void* pixels, PixelFormat format, int width, int height,
+                             bool premultiplied) {
+    if (!pixels || width <= 0 || height <= 0) {
+        return false;
+    }
+    mFormat = format;
+    mWidth = width;
+    mHeight = height;
+    mPremultiplied = format == PixelFormat::RGBA8888 && premultiplied;
+    const std::size_t length = static_cast<std::size_t>(width) * height * bytesPerPixel(format);
+    mSourcePixels.assign(static_cast<const unsigned char*>(pixels),
+                         static_cast<const unsigned char*>(pixels) + length);
+    mSourceImage = nullptr;
+    mSourcePath.clear();
+    return upload(mSourcePixels.data());
+}
+
+bool Texture2D::initWithImage(Image* image) {
+    if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) {
+        return false;
+    }
+    mFormat = image->hasAlpha() ? PixelFormat::RGBA8888 : PixelFormat::RGB888;
+    mWidth = image->getWidth();
+    mHeight = image->getHeight();
+    mPremultiplied = image->hasAlpha() && image->isPremultipliedAlpha();
+    mSourceImage = image;
+    mSourcePixels.clear();
+    mSourcePath.clear();
+    return upload(image->getData());
+}
+
+bool Texture2D::initWithFile(const std::string& fullPath) {
+    Image image;
+    if (!image.initWithImageFile(fullPath) || !initWithImage(&image)) {
+        return false;
+    }
+    // only the path is kept: the decoded pixels would double the memory of every texture
+    mSourceImage = nullptr;
+    mSourcePath = fullPath;
+    return true;
+}
+
+bool Texture2D::reload() {
+    if (!mSourcePath.empty()) {
+        Image image;
+        if (!image.initWithImageFile(mSourcePath) || image.getWidth() != mWidth ||
+            image.getHeight() != mHeight) {
+            return false;
+        }
+        return upload(image.getData());
+    }
+    if (mSourceImage) {
+        return upload(mSourceImage->getData());
+    }
+    if (!mSourcePixels.empty()) {
+        return upload(mSourcePixels.data());
+    }
+    return false;
+}
+
+bool Texture2D::upload(const unsigned char* pixels) {
+    GLStateCache& cache = GLStateCache::getInstance();
+    if (mName == 0 || mGeneration != cache.getContextGeneration()) {
+        mName = 0;
+        ENG_GL(glGenTextures(1, &mName));
+        mGeneration = cache.getContextGeneration();
+    }
+    if (mName == 0) {
+        return false;
+    }
+    cache.bindTexture2D(mName);
+    // rows of RGB pixels are not 4-byte aligned in general
+    ENG_GL(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
+    const GLenum format = mFormat == PixelFormat::RGBA8888 ? GL_RGBA : GL_RGB;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, mWidth, mHeight, 0, format, GL_UNSIGNED_BYTE, pixels);
+    // checked in every build: an upload can fail for want of memory
+    const bool uploaded = checkGLError("glTexImage2D", __FILE__, __LINE__) == GL_NO_ERROR;
+    applyParameters();
+    return uploaded;
+}
+
+bool Texture2D::isPowerOfTwo() const {
+    return isPowerOfTwoSide(mWidth) && isPowerOfTwoSide(mHeight);
+}
+
+void Texture2D::setTexParameters(GLenum minFilter, GLenum magFilter, GLenum wrapS, GLenum wrapT) {
+    mParams.minFilter = baseFilter(minFilter);
+    mParams.magFilter = magFilter;
+    const bool canRepeat = isPowerOfTwo();
+    mParams.wrapS = canRepeat ? wrapS : GL_CLAMP_TO_EDGE;
+    mParams.wrapT = canRepeat ? wrapT : GL_CLAMP_TO_EDGE;
+    if (mName != 0) {
+        GLStateCache::getInstance().bindTexture2D(mName);
+        applyParameters();
+    }
+}
+
+void Texture2D::setTexParameters(const TexParams& params) {
+    setTexParameters(params.minFilter, params.magFilter, params.wrapS, params.wrapT);
+}
+
+void Texture2D::setAntiAliasTexParameters() {
+    setTexParameters(GL_LINEAR, GL_LINEAR, mParams.wrapS, mParams.wrapT);
+}
+
+void Texture2D::setAliasTexParameters() {
+    setTexParameters(GL_NEAREST, GL_NEAREST, mParams.wrapS, mParams.wrapT);
+}
+
+void Texture2D::applyParameters() {
+    ENG_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                           static_cast<GLint>(mParams.minFilter)));
+    ENG_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                           static_cast<GLint>(mParams.magFilter)));
+    ENG_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(mParams.wrapS)));
+    ENG_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(mParams.wrapT)));
+}
+
+Size Texture2D::getContentSize() const {
+    const float scale = ContentScale::get();
+    return {mWidth / scale, mHeight / scale};
+}
+
+} // namespace eng

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/base/Geometry.hpp"
+#include "engine/base/Ref.hpp"
+#include "engine/base/RefPtr.hpp"
+#include "engine/media/Image.hpp"
+
+#include <GLES2/gl2.h>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+/// Filters and wrap modes of a texture, as GL enums.
+struct TexParams {
+    GLenum minFilter = GL_LINEAR;
+    GLenum magFilter = GL_LINEAR;
+    GLenum wrapS = GL_CLAMP_TO_EDGE;
+    GLenum wrapT = GL_CLAMP_TO_EDGE;
+
+    bool operator==(const TexParams& o) const {
+        return minFilter == o.minFilter && magFilter == o.magFilter && wrapS == o.wrapS &&
+               wrapT == o.wrapT;
+    }
+};
+
+/// A 2D GL texture and where its pixels came from.
+///
+/// The texture owns its GL name and deletes it when destroyed. It remembers its source, so
+/// that `reload` can upload it again after the context was lost:
+/// - a file path (made by `initWithFile`): the file is decoded again;
+/// - an image (`initWithImage`): the image is retained for as long as the texture lives;
+/// - raw pixels (`initWithData`): a copy of the buffer is kept.
+///
+/// GL ES 2.0 allows no repeat on a texture whose sides are not powers of two: such a texture
+/// always clamps to its edges, whatever wrap mode is asked. No mipmaps are made, so a
+/// mipmapping minifying filter is applied as its base filter (NEAREST or LINEAR).
+class Texture2D : public Ref {
+  public:
+    enum class PixelFormat { RGBA8888, RGB888 };
+
+    ~Texture2D() override;
+
+    /// Uploads `width` × `height` pixels (rows from the top, tightly packed) and keeps a copy.
+    /// `premultiplied` tells whether RGBA colours are already multiplied by alpha.
+    bool initWithData(const void* pixels, PixelFormat format, int width, int height,
+                      bool premultiplied);
+    /// Uploads a decoded image and retains it as the source.
+    bool initWithImage(Image* image);
+    /// Decodes and uploads an image file (full path); only the path is kept.
+    bool initWithFile(const std::string& fullPath);
+
+    /// Uploads the source again into a new GL name in the current context and re-applies the
+    /// texture parameters. False when the source cannot be read any more.
+    bool reload();
+
+    /// Sets filters and wrap modes (see the class note on non-power-of-two sides).
+    void setTexParameters(GLenum minFilter, GLenum magFilter, GLenum wrapS, GLenum wrapT);
+    void setTexParameters(const TexParams& params);
+    /// Linear minifying and magnifying filters; the wrap modes stay.
+    void setAntiAliasTexParameters();
+    /// Nearest minifying and magnifying filters; the wrap modes stay.
+    void setAliasTexParameters();
+    /// The parameters as applied to GL.
+    const TexParams& getTexParameters() const { return mParams; }
+
+    /// The GL name; 0 before a successful init.
+    GLuint getName() const { return mName; }
+    int getPixelsWide() const { return mWidth; }
+    int getPixelsHigh() const { return mHeight; }
+    PixelFormat getPixelFormat() const { return mFormat; }
+    /// Size in points: pixels divided by the engine's content scale factor.
+    Size getContentSize() const;
+    /// True when the colours are premultiplied by alpha (blend with ONE, ONE_MINUS_SRC_ALPHA).
+    bool hasPremultipliedAlpha() const { return mPremultiplied; }
+    /// Full path of a file-made texture, empty otherwise.
+    const std::string& getSourcePath() const { return mSourcePath; }
+    /// Whether both sides are powers of two.
+    bool isPowerOfTwo() const;
+
+  private:
+    bool upload(const unsigned char* pixels);
+    void applyParameters();
+    void deleteName();
+
+    GLuint mName = 0;
+    unsigned int mGeneration = 0;
+    int mWidth = 0;
+    int mHeight = 0;
+    PixelFormat mFormat = PixelFormat::RGBA8888;
+    bool mPremultiplied = false;
+    TexParams mParams;
+    std::string mSourcePath;
+    RefPtr<Image> mSourceImage;
+    std::vector<unsigned char> mSourcePixels;
+};
+
+} // namespace eng

@@ -1,0 +1,75 @@
+#include "engine/render/TextureCache.hpp"
+
+#include <cstdio>
+
+namespace eng {
+
+TextureCache& TextureCache::getInstance() {
+    // never destroyed: GL names must not be deleted once the context is gone at exit
+    static TextureCache* instance = new TextureCache();
+    return *instance;
+}
+
+Texture2D* TextureCache::addImage(const std::string& fullPath) {
+    if (Texture2D* cached = textureForKey(fullPath)) {
+        return cached;
+    }
+    RefPtr<Texture2D> texture(new Texture2D());
+    texture->release(); // the RefPtr is now the one owner
+    if (!texture->initWithFile(fullPath)) {
+        return nullptr;
+    }
+    mTextures[fullPath] = texture;
+    return texture.get();
+}
+
+Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
+    if (Texture2D* cached = textureForKey(key)) {
+        return cached;
+    }
+    RefPtr<Texture2D> texture(new Texture2D());
+    texture->release();
+    if (!texture->initWithImage(image)) {
+        return nullptr;
+    }
+    mTextures[key] = texture;
+    return texture.get();
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& key) const {
+    auto found = mTextures.find(key);
+    return found == mTextures.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    mTextures.erase(key);
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = mTextures.begin(); it != mTextures.end();) {
+        it = it->second.get() == texture ? mTextures.erase(it) : std::next(it);
+    }
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = mTextures.begin(); it != mTextures.end();) {
+        it = it->second->getReferenceCount() == 1 ? mTextures.erase(it) : std::next(it);
+    }
+}
+
+void TextureCache::removeAllTextures() {
+    mTextures.clear();
+}
+
+bool TextureCache::reloadAllTextures() {
+    bool allReloaded = true;
+    for (auto& [key, texture] : mTextures) {
+        if (!texture->reload()) {
+            std::fprintf(stderr, "cannot reload the texture %s\n", key.c_str());
+            allReloaded = false;
+        }
+    }
+    return allReloaded;
+}
+
+} // namespace eng

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/RefPtr.hpp"
+#include "engine/media/Image.hpp"
+#include "engine/render/Texture2D.hpp"
+
+#include <map>
+#include <string>
+
+namespace eng {
+
+/// The textures of the application by key: a file's full path, or the key a decoded image
+/// was added under. The cache holds one reference to each texture; whoever keeps a texture
+/// longer than the frame retains it. Process-wide, never destroyed. Main thread only.
+class TextureCache {
+  public:
+    static TextureCache& getInstance();
+
+    /// The texture of an image file (full path), decoded and uploaded on first use, then
+    /// cached under the path. Null when the file cannot be read or decoded.
+    Texture2D* addImage(const std::string& fullPath);
+    /// The texture of a decoded image under `key`; a texture already under the key is
+    /// returned as it is. The image is retained as the source for reloading. Null when the
+    /// image is empty.
+    Texture2D* addImage(Image* image, const std::string& key);
+    /// The texture under `key`, or null.
+    Texture2D* textureForKey(const std::string& key) const;
+
+    void removeTextureForKey(const std::string& key);
+    /// Removes `texture` under whatever key it is cached.
+    void removeTexture(Texture2D* texture);
+    /// Lets go of every texture that nobody else retains (its reference count is the
+    /// cache's alone), so that memory stays flat when one scene replaces another.
+    void removeUnusedTextures();
+    void removeAllTextures();
+
+    /// Uploads every texture again from its source: after the context was re-created.
+    /// False when one of them could not be reloaded (it stays in the cache).
+    bool reloadAllTextures();
+
+    std::size_t getTextureCount() const { return mTextures.size(); }
+
+  private:
+    TextureCache() = default;
+
+    std::map<std::string, RefPtr<Texture2D>> mTextures;
+};
+
+} // namespace eng

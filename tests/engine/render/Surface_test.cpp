@@ -1,0 +1,89 @@
+#include "engine/media/Image.hpp"
+#include "tests/engine/render/GlTestEnvironment.hpp"
+
+#include <GLES2/gl2.h>
+#include <cstdio>
+#include <string>
+
+namespace eng::test {
+
+namespace {
+
+using GlSurface = GlTest;
+
+TEST_F(GlSurface, OpensLandscapeWithUnitScaleOffscreen) {
+    EXPECT_EQ(surface().getWindowSize(), Size(1280.0f, 720.0f));
+    EXPECT_EQ(surface().getDrawableSize(), Size(1280.0f, 720.0f));
+    EXPECT_FLOAT_EQ(surface().getContentScaleFactor(), 1.0f);
+    EXPECT_NE(surface().getWindowId(), 0u);
+}
+
+// Clears the frame to blue and the lowest ten GL rows (GL's origin is bottom-left) to red:
+// read back top-down, the red rows must come last.
+void drawBlueWithRedBottomRows() {
+    glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1280, 10);
+    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+TEST_F(GlSurface, ReadPixelsGivesClearColourRowsFromTheTop) {
+    drawBlueWithRedBottomRows();
+    const auto pixels = frame();
+    ASSERT_EQ(pixels.size(), 1280u * 720u * 4u);
+    EXPECT_EQ(pixelAt(pixels, 0, 0), Color4B(0, 0, 255, 255));
+    EXPECT_EQ(pixelAt(pixels, 640, 709), Color4B(0, 0, 255, 255));
+    EXPECT_EQ(pixelAt(pixels, 640, 710), Color4B(255, 0, 0, 255));
+    EXPECT_EQ(pixelAt(pixels, 1279, 719), Color4B(255, 0, 0, 255));
+}
+
+TEST_F(GlSurface, SavePngWritesTheFrameAsTheDecoderReadsIt) {
+    drawBlueWithRedBottomRows();
+    const std::string path = ::testing::TempDir() + "surface_frame.png";
+    ASSERT_TRUE(surface().savePng(path));
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile(path));
+    std::remove(path.c_str());
+    ASSERT_EQ(image.getWidth(), 1280);
+    ASSERT_EQ(image.getHeight(), 720);
+    const int bpp = image.getBytesPerPixel();
+    const unsigned char* top = image.getData();
+    const unsigned char* bottom = image.getData() + (719u * 1280u) * bpp;
+    EXPECT_EQ(top[0], 0);
+    EXPECT_EQ(top[2], 255);
+    EXPECT_EQ(bottom[0], 255);
+    EXPECT_EQ(bottom[2], 0);
+}
+
+TEST_F(GlSurface, SavePngFailsForAnUnwritablePath) {
+    EXPECT_FALSE(surface().savePng("/nonexistent-directory/frame.png"));
+}
+
+TEST_F(GlSurface, RecreatedContextDrawsOnTheSameWindow) {
+    surface().loseContext();
+    EXPECT_FALSE(surface().hasContext());
+    EXPECT_TRUE(surface().readPixels().empty());
+    GlTestEnvironment::restoreGraphics();
+    ASSERT_TRUE(surface().hasContext());
+    EXPECT_EQ(surface().getWindowSize(), Size(1280.0f, 720.0f));
+    drawBlueWithRedBottomRows();
+    const auto pixels = frame();
+    EXPECT_EQ(pixelAt(pixels, 5, 5), Color4B(0, 0, 255, 255));
+    EXPECT_EQ(pixelAt(pixels, 5, 715), Color4B(255, 0, 0, 255));
+}
+
+TEST(SurfaceClosed, ReportsNothingAndRefusesRecreate) {
+    Surface closed;
+    EXPECT_FALSE(closed.isOpen());
+    EXPECT_EQ(closed.getWindowSize(), Size());
+    EXPECT_TRUE(closed.readPixels().empty());
+    EXPECT_FALSE(closed.recreateContext());
+    EXPECT_FALSE(closed.getError().empty());
+}
+
+} // namespace
+
+} // namespace eng::test

@@ -1,0 +1,180 @@
+#include "engine/base/RefPtr.hpp"
+#include "engine/media/Image.hpp"
+#include "engine/render/ContentScale.hpp"
+#include "engine/render/GLStateCache.hpp"
+#include "engine/render/Texture2D.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "tests/engine/render/GlTestEnvironment.hpp"
+
+#include <GLES2/gl2.h>
+#include <cstdio>
+#include <string>
+
+namespace eng::test {
+
+namespace {
+
+using GlTexture = GlTest;
+
+// 2 × 2 texels, rows from the top: red green / blue white.
+const unsigned char kQuadColours[] = {255, 0, 0,   255, 0,   255, 0,   255,
+                                      0,   0, 255, 255, 255, 255, 255, 255};
+
+RefPtr<Texture2D> makeTexture(const void* pixels, Texture2D::PixelFormat format, int width,
+                              int height) {
+    RefPtr<Texture2D> texture(new Texture2D());
+    texture->release();
+    EXPECT_TRUE(texture->initWithData(pixels, format, width, height, false));
+    return texture;
+}
+
+bool isOneOfTheTexels(const Color4B& c) {
+    return c == Color4B(255, 0, 0, 255) || c == Color4B(0, 255, 0, 255) ||
+           c == Color4B(0, 0, 255, 255) || c == Color4B(255, 255, 255, 255);
+}
+
+// The 2 × 2 texture drawn over 200 × 200 points at (100, 100): the frame's rows 420..619,
+// columns 100..299. Nearest filtering shows four flat quarters; linear filtering blends them
+// towards the centre, where all four texels meet.
+TEST_F(GlTexture, NearestAndLinearFilteringShowInTheDrawnPixels) {
+    struct FilterCase {
+        const char* name;
+        void (Texture2D::*apply)();
+        bool sharp;
+    };
+    const FilterCase cases[] = {
+        {"alias", &Texture2D::setAliasTexParameters, true},
+        {"anti-alias", &Texture2D::setAntiAliasTexParameters, false},
+    };
+    for (const FilterCase& c : cases) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        RefPtr<Texture2D> texture =
+            makeTexture(kQuadColours, Texture2D::PixelFormat::RGBA8888, 2, 2);
+        (texture.get()->*c.apply)();
+        drawTexture(*texture, Rect(100, 100, 200, 200));
+        const auto pixels = frame();
+        // near the outer corners, where clamping leaves one texel even when filtering
+        EXPECT_EQ(pixelAt(pixels, 120, 440), Color4B(255, 0, 0, 255)) << c.name;
+        EXPECT_EQ(pixelAt(pixels, 280, 600), Color4B(255, 255, 255, 255)) << c.name;
+        // just left of the vertical middle, in the top row of quarters
+        const Color4B nearMiddle = pixelAt(pixels, 195, 430);
+        const Color4B centre = pixelAt(pixels, 199, 519);
+        EXPECT_EQ(isOneOfTheTexels(nearMiddle), c.sharp) << c.name;
+        EXPECT_EQ(isOneOfTheTexels(centre), c.sharp) << c.name;
+        EXPECT_EQ(nearMiddle == Color4B(255, 0, 0, 255), c.sharp) << c.name;
+    }
+}
+
+TEST_F(GlTexture, RepeatIsKeptOnlyOnPowerOfTwoSides) {
+    struct WrapCase {
+        int width;
+        int height;
+        GLenum expectedWrap;
+    };
+    const WrapCase cases[] = {
+        {4, 4, GL_REPEAT},
+        {2, 8, GL_REPEAT},
+        {3, 2, GL_CLAMP_TO_EDGE},
+        {4, 6, GL_CLAMP_TO_EDGE},
+    };
+    const std::vector<unsigned char> pixels(8 * 8 * 4, 128);
+    for (const WrapCase& c : cases) {
+        RefPtr<Texture2D> texture =
+            makeTexture(pixels.data(), Texture2D::PixelFormat::RGBA8888, c.width, c.height);
+        texture->setTexParameters(GL_NEAREST, GL_NEAREST, GL_REPEAT, GL_REPEAT);
+        texture->setAntiAliasTexParameters();
+        EXPECT_EQ(texture->getTexParameters().wrapS, c.expectedWrap) << c.width << "x" << c.height;
+        EXPECT_EQ(texture->getTexParameters().magFilter, static_cast<GLenum>(GL_LINEAR));
+        GLint wrapS = 0;
+        GLint wrapT = 0;
+        GLint minFilter = 0;
+        GLStateCache::getInstance().bindTexture2D(texture->getName());
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrapS);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &wrapT);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+        EXPECT_EQ(wrapS, static_cast<GLint>(c.expectedWrap)) << c.width << "x" << c.height;
+        EXPECT_EQ(wrapT, static_cast<GLint>(c.expectedWrap)) << c.width << "x" << c.height;
+        EXPECT_EQ(minFilter, GL_LINEAR) << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(GlTexture, SizesAndFormatsFollowTheSource) {
+    // three RGB texels in a row: 9 bytes, so rows are not 4-byte aligned
+    const unsigned char rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255};
+    RefPtr<Texture2D> texture = makeTexture(rgb, Texture2D::PixelFormat::RGB888, 3, 1);
+    EXPECT_NE(texture->getName(), 0u);
+    EXPECT_EQ(texture->getPixelsWide(), 3);
+    EXPECT_FALSE(texture->hasPremultipliedAlpha());
+    ContentScale::set(2.0f);
+    EXPECT_EQ(texture->getContentSize(), Size(1.5f, 0.5f));
+    ContentScale::set(1.0f);
+
+    texture->setAliasTexParameters();
+    drawTexture(*texture, Rect(0, 0, 300, 100));
+    const auto pixels = frame();
+    EXPECT_EQ(pixelAt(pixels, 50, 670), Color4B(255, 0, 0, 255));
+    EXPECT_EQ(pixelAt(pixels, 150, 670), Color4B(0, 255, 0, 255));
+    EXPECT_EQ(pixelAt(pixels, 250, 670), Color4B(0, 0, 255, 255));
+
+    RefPtr<Texture2D> empty(new Texture2D());
+    empty->release();
+    EXPECT_FALSE(empty->initWithData(nullptr, Texture2D::PixelFormat::RGBA8888, 2, 2, false));
+    EXPECT_FALSE(empty->initWithData(rgb, Texture2D::PixelFormat::RGB888, 0, 1, false));
+    EXPECT_FALSE(empty->initWithFile("/nonexistent/picture.png"));
+    EXPECT_EQ(empty->getName(), 0u);
+}
+
+// Each kind of source (a file, a keyed decoded image, a raw pixel buffer) draws the same
+// pixels after the context is lost, re-created and every cached texture reloaded.
+TEST_F(GlTexture, ReloadAfterContextLossDrawsTheSamePixels) {
+    TextureCache& cache = TextureCache::getInstance();
+    cache.removeAllTextures();
+    RefPtr<Image> image(new Image());
+    image->release();
+    ASSERT_TRUE(image->initWithRawData(kQuadColours, 2, 2, true, true));
+    const std::string path = ::testing::TempDir() + "texture_reload.png";
+    ASSERT_TRUE(image->saveToPng(path));
+
+    Texture2D* fromFile = cache.addImage(path);
+    Texture2D* fromImage = cache.addImage(image, "keyed-quad");
+    ASSERT_NE(fromFile, nullptr);
+    ASSERT_NE(fromImage, nullptr);
+    // a raw-pixel texture lives outside the cache: its owner reloads it
+    RefPtr<Texture2D> raw = makeTexture(kQuadColours, Texture2D::PixelFormat::RGBA8888, 2, 2);
+
+    struct SourceCase {
+        const char* name;
+        Texture2D* texture;
+    };
+    const SourceCase cases[] = {
+        {"file", fromFile}, {"keyed image", fromImage}, {"raw pixels", raw.get()}};
+    std::vector<std::vector<unsigned char>> before;
+    for (const SourceCase& c : cases) {
+        c.texture->setTexParameters(GL_NEAREST, GL_LINEAR, GL_REPEAT, GL_CLAMP_TO_EDGE);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawTexture(*c.texture, Rect(10, 10, 64, 64));
+        before.push_back(frame());
+    }
+
+    surface().loseContext();
+    GlTestEnvironment::restoreGraphics();
+    ASSERT_TRUE(raw->reload());
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const SourceCase& c = cases[i];
+        EXPECT_EQ(c.texture->getTexParameters().wrapS, static_cast<GLenum>(GL_REPEAT)) << c.name;
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawTexture(*c.texture, Rect(10, 10, 64, 64));
+        const auto after = frame();
+        // the centre of the red texel: linear magnification leaves it nearly pure
+        const Color4B red = pixelAt(after, 26, 662);
+        EXPECT_TRUE(red.r > 240 && red.g < 15 && red.b < 15) << c.name;
+        EXPECT_TRUE(after == before[i]) << c.name << " draws differently after the reload";
+    }
+    cache.removeAllTextures();
+    std::remove(path.c_str());
+}
+
+} // namespace
+
+} // namespace eng::test
