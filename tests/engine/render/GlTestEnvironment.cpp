@@ -23,8 +23,10 @@ struct Shared {
 };
 
 Shared& shared() {
-    static Shared state;
-    return state;
+    // never destroyed: closing the surface at exit would unload the GL driver before the
+    // leak checker can name what the driver keeps for the life of the process
+    static Shared* state = new Shared();
+    return *state;
 }
 
 } // namespace
