@@ -1,0 +1,115 @@
+#include "engine/base/AutoreleasePool.hpp"
+#include "engine/base/Set.hpp"
+#include "engine/runtime/BackKeyDispatcher.hpp"
+#include "engine/runtime/Director.hpp"
+#include "engine/runtime/Touch.hpp"
+#include "engine/runtime/TouchDispatcher.hpp"
+#include "engine/scene/Layer.hpp"
+#include "engine/scene/Scene.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts what reaches it through the dispatchers.
+class CountingLayer : public eng::Layer {
+  public:
+    static CountingLayer* create() { return eng::create<CountingLayer>(); }
+    void touchesBegan(eng::Set* touches, eng::Event*) override {
+        began += static_cast<int>(touches->count());
+    }
+    void backKeyClicked() override { ++backKeys; }
+
+    int began = 0;
+    int backKeys = 0;
+};
+
+class LayerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::Director::getInstance()->setWinSize({480, 320});
+        scene = eng::Scene::create();
+        scene->onEnter();
+    }
+    void TearDown() override {
+        scene->onExit();
+        scene = nullptr;
+        dispatcher()->removeAllDelegates();
+        eng::AutoreleasePool::shared().drain();
+    }
+    static eng::TouchDispatcher* dispatcher() {
+        return eng::Director::getInstance()->getTouchDispatcher();
+    }
+    static void tap() {
+        eng::Set* touches = eng::Set::create();
+        touches->addObject(eng::Touch::create(0, {10, 10}));
+        dispatcher()->touchesBegan(touches);
+    }
+
+    eng::RefPtr<eng::Scene> scene;
+};
+
+TEST_F(LayerTest, IsTheWindowSizeWithItsCornerAtItsPosition) {
+    eng::Layer* layer = eng::Layer::create();
+    EXPECT_EQ(layer->getContentSize(), eng::Size(480, 320));
+    EXPECT_EQ(layer->getAnchorPoint(), eng::Point(0, 0));
+    EXPECT_FALSE(layer->touchBegan(nullptr, nullptr)) << "a plain layer takes no touch";
+}
+
+TEST_F(LayerTest, TouchRegistrationFollowsRunningAndTheFlag) {
+    CountingLayer* layer = CountingLayer::create();
+    layer->setTouchEnabled(true);
+    EXPECT_FALSE(dispatcher()->hasDelegate(layer)) << "not running: not registered yet";
+
+    scene->addChild(layer);
+    tap();
+    EXPECT_EQ(layer->began, 1);
+
+    layer->setTouchEnabled(false);
+    tap();
+    EXPECT_EQ(layer->began, 1);
+    layer->setTouchEnabled(true);
+    tap();
+    EXPECT_EQ(layer->began, 2);
+
+    layer->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(dispatcher()->hasDelegate(layer));
+    tap();
+    EXPECT_EQ(layer->began, 2);
+}
+
+TEST_F(LayerTest, ReleasedLayerIsNeverCalled) {
+    {
+        eng::RefPtr<CountingLayer> layer = CountingLayer::create();
+        layer->setTouchEnabled(true);
+        layer->onEnter(); // registered while not in any tree
+        eng::AutoreleasePool::shared().drain();
+    }
+    tap(); // ASan reports a call into the destroyed layer
+}
+
+TEST_F(LayerTest, BackKeyGoesToRunningLayersThatEnabledIt) {
+    CountingLayer* enabled = CountingLayer::create();
+    CountingLayer* disabled = CountingLayer::create();
+    CountingLayer* detached = CountingLayer::create();
+    enabled->setBackKeyEnabled(true);
+    detached->setBackKeyEnabled(true);
+    scene->addChild(enabled);
+    scene->addChild(disabled);
+    eng::BackKeyDispatcher* keys = eng::Director::getInstance()->getBackKeyDispatcher();
+    keys->dispatchBackKey();
+    EXPECT_EQ(enabled->backKeys, 1);
+    EXPECT_EQ(disabled->backKeys, 0);
+    EXPECT_EQ(detached->backKeys, 0);
+
+    enabled->setBackKeyEnabled(false);
+    disabled->setBackKeyEnabled(true);
+    keys->dispatchBackKey();
+    EXPECT_EQ(enabled->backKeys, 1);
+    EXPECT_EQ(disabled->backKeys, 1);
+    scene->removeAllChildrenWithCleanup(true);
+    keys->dispatchBackKey();
+    EXPECT_EQ(disabled->backKeys, 1);
+}
+
+} // namespace
