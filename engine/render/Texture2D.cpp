@@ -132,11 +132,7 @@ bool Texture2D::isPowerOfTwo() const {
 }
 
 void Texture2D::setTexParameters(GLenum minFilter, GLenum magFilter, GLenum wrapS, GLenum wrapT) {
-    mParams.minFilter = baseFilter(minFilter);
-    mParams.magFilter = magFilter;
-    const bool canRepeat = isPowerOfTwo();
-    mParams.wrapS = canRepeat ? wrapS : GL_CLAMP_TO_EDGE;
-    mParams.wrapT = canRepeat ? wrapT : GL_CLAMP_TO_EDGE;
+    mRequested = {minFilter, magFilter, wrapS, wrapT};
     if (mName != 0) {
         GLStateCache::getInstance().bindTexture2D(mName);
         applyParameters();
@@ -148,14 +144,20 @@ void Texture2D::setTexParameters(const TexParams& params) {
 }
 
 void Texture2D::setAntiAliasTexParameters() {
-    setTexParameters(GL_LINEAR, GL_LINEAR, mParams.wrapS, mParams.wrapT);
+    setTexParameters(GL_LINEAR, GL_LINEAR, mRequested.wrapS, mRequested.wrapT);
 }
 
 void Texture2D::setAliasTexParameters() {
-    setTexParameters(GL_NEAREST, GL_NEAREST, mParams.wrapS, mParams.wrapT);
+    setTexParameters(GL_NEAREST, GL_NEAREST, mRequested.wrapS, mRequested.wrapT);
 }
 
 void Texture2D::applyParameters() {
+    // worked out on every upload: the sides decide whether repeat is allowed
+    mParams.minFilter = baseFilter(mRequested.minFilter);
+    mParams.magFilter = mRequested.magFilter;
+    const bool canRepeat = isPowerOfTwo();
+    mParams.wrapS = canRepeat ? mRequested.wrapS : GL_CLAMP_TO_EDGE;
+    mParams.wrapT = canRepeat ? mRequested.wrapT : GL_CLAMP_TO_EDGE;
     ENG_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                            static_cast<GLint>(mParams.minFilter)));
     ENG_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,

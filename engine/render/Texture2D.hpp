@@ -61,7 +61,7 @@ class Texture2D : public Ref {
     void setAntiAliasTexParameters();
     /// Nearest minifying and magnifying filters; the wrap modes stay.
     void setAliasTexParameters();
-    /// The parameters as applied to GL.
+    /// The parameters as applied to GL (after the non-power-of-two and mipmap rules).
     const TexParams& getTexParameters() const { return mParams; }
 
     /// The GL name; 0 before a successful init.
@@ -89,6 +89,7 @@ class Texture2D : public Ref {
     int mHeight = 0;
     PixelFormat mFormat = PixelFormat::RGBA8888;
     bool mPremultiplied = false;
+    TexParams mRequested;
     TexParams mParams;
     std::string mSourcePath;
     RefPtr<Image> mSourceImage;

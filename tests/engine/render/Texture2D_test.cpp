@@ -69,22 +69,30 @@ TEST_F(GlTexture, RepeatIsKeptOnlyOnPowerOfTwoSides) {
     struct WrapCase {
         int width;
         int height;
+        bool setBeforeUpload;
         GLenum expectedWrap;
     };
     const WrapCase cases[] = {
-        {4, 4, GL_REPEAT},
-        {2, 8, GL_REPEAT},
-        {3, 2, GL_CLAMP_TO_EDGE},
-        {4, 6, GL_CLAMP_TO_EDGE},
+        {4, 4, false, GL_REPEAT},        {2, 8, false, GL_REPEAT}, {3, 2, false, GL_CLAMP_TO_EDGE},
+        {4, 6, false, GL_CLAMP_TO_EDGE}, {4, 4, true, GL_REPEAT},  {3, 2, true, GL_CLAMP_TO_EDGE},
     };
     const std::vector<unsigned char> pixels(8 * 8 * 4, 128);
     for (const WrapCase& c : cases) {
-        RefPtr<Texture2D> texture =
-            makeTexture(pixels.data(), Texture2D::PixelFormat::RGBA8888, c.width, c.height);
-        texture->setTexParameters(GL_NEAREST, GL_NEAREST, GL_REPEAT, GL_REPEAT);
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                 (c.setBeforeUpload ? " set before upload" : "");
+        RefPtr<Texture2D> texture(new Texture2D());
+        texture->release();
+        if (c.setBeforeUpload) {
+            texture->setTexParameters(GL_NEAREST, GL_NEAREST, GL_REPEAT, GL_REPEAT);
+        }
+        ASSERT_TRUE(texture->initWithData(pixels.data(), Texture2D::PixelFormat::RGBA8888, c.width,
+                                          c.height, false));
+        if (!c.setBeforeUpload) {
+            texture->setTexParameters(GL_NEAREST, GL_NEAREST, GL_REPEAT, GL_REPEAT);
+        }
         texture->setAntiAliasTexParameters();
-        EXPECT_EQ(texture->getTexParameters().wrapS, c.expectedWrap) << c.width << "x" << c.height;
-        EXPECT_EQ(texture->getTexParameters().magFilter, static_cast<GLenum>(GL_LINEAR));
+        EXPECT_EQ(texture->getTexParameters().wrapS, c.expectedWrap) << name;
+        EXPECT_EQ(texture->getTexParameters().magFilter, static_cast<GLenum>(GL_LINEAR)) << name;
         GLint wrapS = 0;
         GLint wrapT = 0;
         GLint minFilter = 0;
@@ -92,9 +100,9 @@ TEST_F(GlTexture, RepeatIsKeptOnlyOnPowerOfTwoSides) {
         glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrapS);
         glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &wrapT);
         glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
-        EXPECT_EQ(wrapS, static_cast<GLint>(c.expectedWrap)) << c.width << "x" << c.height;
-        EXPECT_EQ(wrapT, static_cast<GLint>(c.expectedWrap)) << c.width << "x" << c.height;
-        EXPECT_EQ(minFilter, GL_LINEAR) << c.width << "x" << c.height;
+        EXPECT_EQ(wrapS, static_cast<GLint>(c.expectedWrap)) << name;
+        EXPECT_EQ(wrapT, static_cast<GLint>(c.expectedWrap)) << name;
+        EXPECT_EQ(minFilter, GL_LINEAR) << name;
     }
 }
 
