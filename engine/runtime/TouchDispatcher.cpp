@@ -115,7 +115,8 @@ void TouchDispatcher::applyPending() {
     std::vector<std::unique_ptr<Handler>> adds;
     adds.swap(mPendingAdds);
     for (auto& handler : adds) {
-        insertSorted(handler->targeted ? mTargeted : mStandard, std::move(handler));
+        auto& list = handler->targeted ? mTargeted : mStandard;
+        insertSorted(list, std::move(handler));
     }
 }
 

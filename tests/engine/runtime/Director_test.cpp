@@ -1,0 +1,176 @@
+#include "engine/actions/CallFunc.hpp"
+#include "engine/base/AutoreleasePool.hpp"
+#include "engine/base/Set.hpp"
+#include "engine/runtime/Application.hpp"
+#include "engine/runtime/Director.hpp"
+#include "engine/runtime/FrameObserver.hpp"
+#include "engine/runtime/Touch.hpp"
+#include "engine/runtime/TouchDispatcher.hpp"
+#include "engine/scene/Layer.hpp"
+#include "engine/scene/Scene.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A scene that logs its life cycle, its draws and its timer under its name.
+class LoggedScene : public eng::Scene {
+  public:
+    static LoggedScene* create(Log* log, const std::string& name) {
+        LoggedScene* scene = eng::create<LoggedScene>();
+        scene->mLog = log;
+        scene->mName = name;
+        return scene;
+    }
+    ~LoggedScene() override { mLog->push_back("release " + mName); }
+    void onEnter() override {
+        mLog->push_back("enter " + mName);
+        Scene::onEnter();
+    }
+    void onExit() override {
+        Scene::onExit();
+        mLog->push_back("exit " + mName);
+    }
+    void cleanup() override {
+        mLog->push_back("cleanup " + mName);
+        Scene::cleanup();
+    }
+    void draw(const eng::AffineTransform&) override { mLog->push_back("draw " + mName); }
+    void tick(float) { mLog->push_back("tick " + mName); }
+
+    Log* mLog = nullptr;
+    std::string mName;
+};
+
+// A targeted layer that takes every touch and drops itself from the scene when touched.
+class SelfRemovingLayer : public eng::Layer {
+  public:
+    static SelfRemovingLayer* create() { return eng::create<SelfRemovingLayer>(); }
+    void registerWithTouchDispatcher() override {
+        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+    }
+    bool touchBegan(eng::Touch*, eng::Event*) override {
+        ++*touched;
+        removeFromParentAndCleanup(true);
+        return true;
+    }
+    int* touched = nullptr;
+};
+
+class Observer : public eng::FrameObserver {
+  public:
+    explicit Observer(Log* log) : mLog(log) {}
+    void frameWillDraw() override { mLog->push_back("will draw"); }
+    void frameDidDraw() override { mLog->push_back("did draw"); }
+
+  private:
+    Log* mLog;
+};
+
+class DirectorTest : public ::testing::Test {
+  protected:
+    void SetUp() override { director->setWinSize({480, 320}); }
+    void TearDown() override {
+        director->resume();
+        director->end();
+        director->drawScene(0);
+    }
+    void frame() { director->drawScene(1.0f / 60); }
+
+    eng::Director* director = eng::Director::getInstance();
+    Log log;
+};
+
+TEST_F(DirectorTest, ReplacementTakesEffectNextFrameOldSceneLeavesBeforeTheNewEnters) {
+    director->runWithScene(LoggedScene::create(&log, "a"));
+    frame();
+    EXPECT_EQ(log, (Log{"enter a", "draw a"})) << "the first scene was not kept alive";
+    log.clear();
+
+    director->replaceScene(LoggedScene::create(&log, "b"));
+    EXPECT_TRUE(log.empty()) << "nothing happens before the next frame";
+    frame();
+    EXPECT_EQ(log, (Log{"exit a", "cleanup a", "release a", "enter b", "draw b"}));
+    log.clear();
+
+    director->end();
+    frame();
+    EXPECT_TRUE(director->isEnded());
+    EXPECT_EQ(director->getRunningScene(), nullptr);
+    EXPECT_EQ(log, (Log{"exit b", "cleanup b", "release b"}));
+}
+
+TEST_F(DirectorTest, LaterReplacementInTheSameFrameWins) {
+    director->runWithScene(LoggedScene::create(&log, "a"));
+    director->replaceScene(LoggedScene::create(&log, "b"));
+    director->replaceScene(LoggedScene::create(&log, "c"));
+    frame();
+    // b never enters; both go when the frame drains the pool that still held them
+    EXPECT_EQ(log, (Log{"enter a", "exit a", "cleanup a", "enter c", "draw c", "release a",
+                        "release b"}));
+}
+
+TEST_F(DirectorTest, PausedDirectorDrawsButFreezesTimersAndActions) {
+    LoggedScene* scene = LoggedScene::create(&log, "a");
+    director->runWithScene(scene);
+    scene->schedule(eng::scheduleHandler(&LoggedScene::tick));
+    Observer observer(&log);
+    director->addFrameObserver(&observer);
+    director->pause();
+    frame();
+    director->resume();
+    frame();
+    director->removeFrameObserver(&observer);
+    EXPECT_EQ(log, (Log{"enter a", "will draw", "draw a", "did draw", "tick a", "will draw",
+                        "draw a", "did draw"}));
+}
+
+TEST_F(DirectorTest, CoordinatesFlipBetweenWindowAndDrawing) {
+    EXPECT_EQ(director->convertToGL({10, 20}), eng::Point(10, 300));
+    EXPECT_EQ(director->convertToUI({10, 300}), eng::Point(10, 20));
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
+}
+
+TEST_F(DirectorTest, LayerRemovingItselfDuringATouchIsSafe) {
+    LoggedScene* scene = LoggedScene::create(&log, "a");
+    director->runWithScene(scene);
+    int touched = 0;
+    for (int i = 0; i < 2; ++i) {
+        SelfRemovingLayer* layer = SelfRemovingLayer::create();
+        layer->touched = &touched;
+        layer->setTouchEnabled(true);
+        scene->addChild(layer);
+    }
+    frame(); // the scene is the layers' only owner now
+    eng::Set* touches = eng::Set::create();
+    touches->addObject(eng::Touch::create(0, {5, 5}));
+    director->getTouchDispatcher()->touchesBegan(touches);
+    director->getTouchDispatcher()->touchesEnded(touches);
+    EXPECT_EQ(touched, 2);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+class CountingApplication : public eng::Application {
+  public:
+    bool applicationDidFinishLaunching() override {
+        ++launches;
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+    int launches = 0;
+};
+
+TEST(Application, RunLaunchesOnceAndIsTheInstance) {
+    CountingApplication app;
+    EXPECT_EQ(eng::Application::getInstance(), &app);
+    EXPECT_TRUE(app.run());
+    EXPECT_TRUE(app.run());
+    EXPECT_EQ(app.launches, 1);
+}
+
+} // namespace
