@@ -100,7 +100,7 @@ void buildInterface(const pkg::PackageContext& ctx) {
             writeSheet(ctx, face, "buttons",
                        {{"btn_menu.png", {"Menu", kBlue, Glyph::Menu}},
                         {"btn_next.png", {"Next", kGreen, Glyph::Next}},
-                        {"btn_continue.png", {"Continue", kGreen, Glyph::Play}},
+                        {"btn_continue.png", {"Continue", kGreen, Glyph::None}},
                         {"btn_back.png", {"Back", kBlue, Glyph::Back}},
                         {"btn_pause.png", {"Pause", kPurple, Glyph::Pause}},
                         {"btn_skip.png", {"Skip", kOrange, Glyph::Skip}},
