@@ -36,7 +36,6 @@ std::array<int, kItemsPerLocation> locationItemKinds(int location);
 void drawItemClear(cairo_t* cr, int kind, double x, double y, double w, double h);
 /// Draws the kind into the box as it hides in the location's picture: tinted towards the
 /// location's colours, shaded along its light and partly transparent.
-void drawItemHidden(cairo_t* cr, int location, int kind, double x, double y, double w,
-                    double h);
+void drawItemHidden(cairo_t* cr, int location, int kind, double x, double y, double w, double h);
 
 } // namespace art

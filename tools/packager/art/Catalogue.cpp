@@ -1,0 +1,166 @@
+#include "Art.hpp"
+#include "Items.hpp"
+#include "Locations.hpp"
+
+#include <cassert>
+#include <numeric>
+
+namespace art {
+
+namespace {
+
+const ItemKind kKinds[] = {
+    {"key", 2.2, drawKey},
+    {"cup", 1.25, drawCup},
+    {"umbrella", 0.9, drawUmbrella},
+    {"bell", 0.9, drawBell},
+    {"clock", 0.9, drawClock},
+    {"lamp", 0.75, drawLamp},
+    {"book", 0.8, drawBook},
+    {"candle", 0.45, drawCandle},
+    {"teapot", 1.45, drawTeapot},
+    {"scissors", 0.6, drawScissors},
+    {"glasses", 2.4, drawGlasses},
+    {"hat", 1.6, drawHat},
+    {"boot", 0.85, drawBoot},
+    {"violin", 0.42, drawViolin},
+    {"crown", 1.3, drawCrown},
+    {"ring", 0.9, drawRing},
+    {"dice", 1.0, drawDice},
+    {"bottle", 0.4, drawBottle},
+    {"hammer", 1.0, drawHammer},
+    {"brush", 0.35, drawBrush},
+    {"compass", 0.9, drawCompass},
+    {"spoon", 0.35, drawSpoon},
+    {"kettle", 1.15, drawKettle},
+    {"lantern", 0.6, drawLantern},
+    {"hourglass", 0.62, drawHourglass},
+    {"magnifier", 1.0, drawMagnifier},
+    {"pencil", 2.4, drawPencil},
+    {"coin", 1.0, drawCoin},
+    {"trumpet", 2.0, drawTrumpet},
+    {"watering_can", 1.35, drawWateringCan},
+    {"shell", 1.1, drawShell},
+    {"feather", 0.45, drawFeather},
+    {"apple", 0.95, drawApple},
+    {"fish", 1.9, drawFish},
+    {"star", 1.05, drawStar},
+    {"anchor", 0.9, drawAnchor},
+    {"leaf", 0.75, drawLeaf},
+    {"mushroom", 0.95, drawMushroom},
+    {"butterfly", 1.3, drawButterfly},
+    {"bird", 1.3, drawBird},
+    {"pear", 0.75, drawPear},
+    {"snail", 1.5, drawSnail},
+    {"acorn", 0.75, drawAcorn},
+    {"carrot", 0.5, drawCarrot},
+};
+
+constexpr int kKindCount = sizeof(kKinds) / sizeof(kKinds[0]);
+// Steps through the catalogue: coprime with its size, so 21 steps never repeat a kind, and
+// each location starts elsewhere, so no two lists are equal.
+constexpr int kKindStep = 3;
+constexpr int kLocationOffset = 13;
+static_assert(kKindCount >= 40, "the catalogue needs at least 40 kinds");
+static_assert(std::gcd(kKindCount, kKindStep) == 1 && std::gcd(kKindCount, kLocationOffset) == 1,
+              "step and offset must stay coprime with the catalogue size");
+
+const ItemKind& kindAt(int kind) {
+    assert(kind >= 0 && kind < kKindCount &&
+           "item kind out of range: use 0 to itemKindCount() - 1");
+    return kKinds[kind];
+}
+
+// Runs the drawing with the box mapped onto its natural (100 * aspect) x 100 units.
+void beginItem(cairo_t* cr, const ItemKind& kind, double x, double y, double w, double h,
+               double outline) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / (100 * kind.aspect), h / 100);
+    cairo_set_line_width(cr, outline);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_push_group(cr);
+    kind.draw(cr);
+}
+
+} // namespace
+
+const ItemKind* itemKinds() {
+    return kKinds;
+}
+
+void ink(cairo_t* cr, Rgb c) {
+    double x0, y0, x1, y1;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    const Rgb hi = shade(c, 0.4), lo = shade(c, -0.35);
+    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.45, c.r, c.g, c.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColor(cr, shade(c, -0.72));
+    cairo_stroke(cr);
+}
+
+void detail(cairo_t* cr, Rgb c, double widthFactor) {
+    cairo_save(cr);
+    cairo_set_line_width(cr, cairo_get_line_width(cr) * widthFactor);
+    setColor(cr, c);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+int itemKindCount() {
+    return kKindCount;
+}
+
+const char* itemKindName(int kind) {
+    return kindAt(kind).name;
+}
+
+double itemAspect(int kind) {
+    return kindAt(kind).aspect;
+}
+
+std::array<int, kItemsPerLocation> locationItemKinds(int location) {
+    assert(location >= 0 && location < kLocationCount &&
+           "location out of range: use 0 to kLocationCount - 1");
+    std::array<int, kItemsPerLocation> kinds{};
+    for (int i = 0; i < kItemsPerLocation; ++i) {
+        kinds[i] = (location * kLocationOffset + i * kKindStep) % kKindCount;
+    }
+    return kinds;
+}
+
+void drawItemClear(cairo_t* cr, int kind, double x, double y, double w, double h) {
+    beginItem(cr, kindAt(kind), x, y, w, h, 3.4);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void drawItemHidden(cairo_t* cr, int location, int kind, double x, double y, double w, double h) {
+    const ItemKind& k = kindAt(kind);
+    const LocationStyle& style = locationStyle(location);
+    beginItem(cr, k, x, y, w, h, 2.6);
+    // tint and light only where the item has paint, so its silhouette stays as drawn
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    setColor(cr, style.tint, style.tintAmount);
+    cairo_paint(cr);
+    const double width = 100 * k.aspect;
+    const double litX = style.lightX < 0 ? 0 : width;
+    cairo_pattern_t* light = cairo_pattern_create_linear(litX, 0, width - litX, 100);
+    cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.97, 0.88, 0.22);
+    cairo_pattern_add_color_stop_rgba(light, 0.45, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(light, 1, 0.05, 0.03, 0.02, 0.32);
+    cairo_set_source(cr, light);
+    cairo_paint(cr);
+    cairo_pattern_destroy(light);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.86);
+    cairo_restore(cr);
+}
+
+} // namespace art

@@ -1,0 +1,54 @@
+#include "Locations.hpp"
+
+#include "Art.hpp"
+
+#include <cassert>
+
+namespace art {
+
+namespace {
+
+const LocationStyle kLocations[kLocationCount] = {
+    {"garden", "Garden", paintGarden, hex(0x5a8a3a), 0.30, -1},
+    {"beach", "Beach", paintBeach, hex(0xe0c890), 0.30, 1},
+    {"kitchen", "Kitchen", paintKitchen, hex(0xc8a070), 0.28, -1},
+    {"attic", "Attic", paintAttic, hex(0x8a6a48), 0.35, 1},
+    {"library", "Library", paintLibrary, hex(0x7a4a2a), 0.33, -1},
+    {"harbour", "Harbour", paintHarbour, hex(0x5a7a8a), 0.30, 1},
+    {"forest", "Forest", paintForest, hex(0x3a5a2a), 0.35, -1},
+    {"market", "Market", paintMarket, hex(0xc08050), 0.28, 1},
+    {"winter_village", "Winter Village", paintWinterVillage, hex(0xb8c8e0), 0.32, -1},
+    {"desert_camp", "Desert Camp", paintDesertCamp, hex(0xd8a060), 0.32, 1},
+    {"workshop", "Workshop", paintWorkshop, hex(0x8a6a4a), 0.33, -1},
+    {"greenhouse", "Greenhouse", paintGreenhouse, hex(0x6a9a5a), 0.30, 1},
+    {"station", "Station", paintStation, hex(0x7a7060), 0.30, -1},
+    {"castle_hall", "Castle Hall", paintCastleHall, hex(0x7a6a5a), 0.33, 1},
+    {"bedroom", "Bedroom", paintBedroom, hex(0xb08a90), 0.28, -1},
+};
+
+} // namespace
+
+const LocationStyle& locationStyle(int location) {
+    assert(location >= 0 && location < kLocationCount &&
+           "location out of range: use 0 to kLocationCount - 1");
+    return kLocations[location];
+}
+
+const char* locationName(int location) {
+    return locationStyle(location).name;
+}
+
+const char* locationTitle(int location) {
+    return locationStyle(location).title;
+}
+
+void drawLocation(cairo_t* cr, int location) {
+    const LocationStyle& style = locationStyle(location);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, kPictureWidth, kPictureHeight);
+    cairo_clip(cr);
+    style.paint(cr);
+    cairo_restore(cr);
+}
+
+} // namespace art

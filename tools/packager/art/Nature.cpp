@@ -1,0 +1,179 @@
+#include "Nature.hpp"
+
+#include <cmath>
+
+namespace art {
+
+void sky(cairo_t* cr, double w, double h, Rgb top, Rgb horizon, double sunX, double sunY, Rgb sun) {
+    fillVertical(cr, 0, 0, w, h, {{0, top}, {0.75, mix(top, horizon, 0.7)}, {1, horizon}});
+    glow(cr, sunX, sunY, h * 0.9, sun, 0.55);
+    glow(cr, sunX, sunY, h * 0.18, {1, 1, 0.95}, 0.9);
+}
+
+void cloud(cairo_t* cr, double cx, double cy, double size, double alpha, Rng& rng) {
+    for (int i = 0; i < 9; ++i) {
+        const double px = cx + rng.range(-1.4, 1.4) * size;
+        const double py = cy + rng.range(-0.35, 0.25) * size;
+        const double r = size * rng.range(0.45, 0.8);
+        cairo_pattern_t* p =
+            cairo_pattern_create_radial(px - r * 0.3, py - r * 0.4, r * 0.1, px, py, r);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, alpha);
+        cairo_pattern_add_color_stop_rgba(p, 0.7, 0.93, 0.94, 0.98, alpha * 0.8);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.85, 0.88, 0.95, 0);
+        cairo_set_source(cr, p);
+        cairo_arc(cr, px, py, r, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+}
+
+void hills(cairo_t* cr, double width, double baseY, double amplitude, double bottom, Rgb top,
+           Rgb low, Rng& rng) {
+    const double phase = rng.range(0, 6.28), phase2 = rng.range(0, 6.28);
+    const double f1 = rng.range(0.004, 0.007), f2 = rng.range(0.011, 0.017);
+    cairo_move_to(cr, 0, bottom);
+    for (double x = 0; x <= width + 10; x += 10) {
+        const double y = baseY - amplitude * (0.65 * std::sin(x * f1 + phase) +
+                                              0.35 * std::sin(x * f2 + phase2));
+        cairo_line_to(cr, x, y);
+    }
+    cairo_line_to(cr, width + 10, bottom);
+    cairo_close_path(cr);
+    fillLinear(cr, 0, baseY - amplitude, 0, bottom, top, low);
+    grainPath(cr, 0.35, 1.5);
+}
+
+void foliage(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb base, double lightX,
+             Rng& rng) {
+    const int count = static_cast<int>(12 + (rx * ry) / 140);
+    for (int i = 0; i < count; ++i) {
+        const double a = rng.range(0, 2 * M_PI), d = std::sqrt(rng.next());
+        const double px = cx + std::cos(a) * d * rx, py = cy + std::sin(a) * d * ry;
+        // discs toward the light and the top are brighter, giving the clump volume
+        const double lit = 0.5 + 0.3 * (px - cx) / rx * lightX - 0.3 * (py - cy) / ry;
+        const double r = std::min(rx, ry) * rng.range(0.18, 0.34);
+        const Rgb c = shade(base, (lit - 0.5) * 0.7 + rng.range(-0.06, 0.06));
+        cairo_pattern_t* p =
+            cairo_pattern_create_radial(px - lightX * r * 0.4, py - r * 0.4, r * 0.1, px, py, r);
+        const Rgb hi = shade(c, 0.2), lo = shade(c, -0.25);
+        cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+        cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+        cairo_set_source(cr, p);
+        cairo_arc(cr, px, py, r, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+}
+
+void tree(cairo_t* cr, double x, double groundY, double height, Rgb leaves, double lightX,
+          Rng& rng) {
+    softShadow(cr, x + lightX * -height * 0.1, groundY, height * 0.35, height * 0.06, 0.35);
+    const double tw = height * 0.07;
+    cairo_move_to(cr, x - tw, groundY);
+    cairo_curve_to(cr, x - tw * 0.5, groundY - height * 0.3, x - tw * 0.6, groundY - height * 0.5,
+                   x - tw * 0.3, groundY - height * 0.62);
+    cairo_line_to(cr, x + tw * 0.3, groundY - height * 0.62);
+    cairo_curve_to(cr, x + tw * 0.6, groundY - height * 0.5, x + tw * 0.5, groundY - height * 0.3,
+                   x + tw, groundY);
+    cairo_close_path(cr);
+    fillLinear(cr, x - tw, 0, x + tw, 0, lightX < 0 ? hex(0x7a5638) : hex(0x3e2a1c),
+               lightX < 0 ? hex(0x3e2a1c) : hex(0x7a5638));
+    cairo_new_path(cr);
+    const double cy = groundY - height * 0.68;
+    foliage(cr, x - height * 0.16, cy + height * 0.08, height * 0.24, height * 0.2,
+            shade(leaves, -0.15), lightX, rng);
+    foliage(cr, x + height * 0.17, cy + height * 0.06, height * 0.24, height * 0.2,
+            shade(leaves, -0.08), lightX, rng);
+    foliage(cr, x, cy - height * 0.08, height * 0.3, height * 0.25, leaves, lightX, rng);
+}
+
+void pine(cairo_t* cr, double x, double groundY, double height, Rgb needles, bool snowy, Rng& rng) {
+    softShadow(cr, x, groundY, height * 0.22, height * 0.04, 0.3);
+    cairo_rectangle(cr, x - height * 0.03, groundY - height * 0.15, height * 0.06, height * 0.15);
+    setColor(cr, hex(0x4a3322));
+    cairo_fill(cr);
+    const int tiers = 4;
+    for (int t = 0; t < tiers; ++t) {
+        const double bottom = groundY - height * (0.1 + 0.2 * t);
+        const double half = height * (0.3 - 0.06 * t) * rng.range(0.92, 1.05);
+        const double top = bottom - height * 0.34;
+        cairo_move_to(cr, x, top);
+        cairo_curve_to(cr, x + half * 0.4, top + height * 0.15, x + half * 0.7, bottom - 4,
+                       x + half, bottom);
+        cairo_curve_to(cr, x + half * 0.3, bottom - height * 0.03, x - half * 0.3,
+                       bottom - height * 0.03, x - half, bottom);
+        cairo_curve_to(cr, x - half * 0.7, bottom - 4, x - half * 0.4, top + height * 0.15, x, top);
+        cairo_close_path(cr);
+        fillLinear(cr, x - half, 0, x + half, 0, shade(needles, 0.18), shade(needles, -0.3));
+        cairo_new_path(cr);
+        if (snowy) {
+            cairo_move_to(cr, x, top);
+            cairo_curve_to(cr, x + half * 0.35, top + height * 0.12, x + half * 0.5,
+                           bottom - height * 0.12, x + half * 0.7, bottom - height * 0.05);
+            cairo_curve_to(cr, x + half * 0.2, bottom - height * 0.1, x - half * 0.3,
+                           bottom - height * 0.08, x - half * 0.75, bottom - height * 0.04);
+            cairo_curve_to(cr, x - half * 0.5, bottom - height * 0.14, x - half * 0.3,
+                           top + height * 0.12, x, top);
+            cairo_close_path(cr);
+            fillLinear(cr, x - half, top, x + half, bottom, {1, 1, 1}, hex(0xc8d6ea));
+            cairo_new_path(cr);
+        }
+    }
+}
+
+void grass(cairo_t* cr, double x, double y, double w, double h, Rgb base, int count, Rng& rng) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < count; ++i) {
+        const double px = x + rng.next() * w, py = y + rng.next() * h;
+        const double len = rng.range(6, 16) * (0.6 + (py - y) / h);
+        const double bend = rng.range(-5, 5);
+        setColor(cr, shade(base, rng.range(-0.3, 0.25)), 0.9);
+        cairo_set_line_width(cr, rng.range(1.0, 2.2));
+        cairo_move_to(cr, px, py);
+        cairo_curve_to(cr, px, py - len * 0.5, px + bend * 0.5, py - len * 0.8, px + bend,
+                       py - len);
+        cairo_stroke(cr);
+    }
+}
+
+void flower(cairo_t* cr, double x, double y, double r, Rgb petal) {
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * M_PI / 5;
+        ellipse(cr, x + std::cos(a) * r * 0.6, y + std::sin(a) * r * 0.6, r * 0.5, r * 0.5);
+        fillLinear(cr, x - r, y - r, x + r, y + r, shade(petal, 0.3), shade(petal, -0.2));
+        cairo_new_path(cr);
+    }
+    ellipse(cr, x, y, r * 0.35, r * 0.35);
+    setColor(cr, hex(0xf2c230));
+    cairo_fill(cr);
+}
+
+void stones(cairo_t* cr, double x, double y, double w, double h, Rgb base, int count, double size,
+            Rng& rng) {
+    for (int i = 0; i < count; ++i) {
+        const double px = x + rng.next() * w, py = y + rng.next() * h;
+        const double rx = size * rng.range(0.5, 1.2), ry = rx * rng.range(0.45, 0.7);
+        softShadow(cr, px + rx * 0.2, py + ry * 0.6, rx * 1.1, ry * 0.6, 0.3);
+        ellipse(cr, px, py, rx, ry);
+        const Rgb c = shade(base, rng.range(-0.15, 0.15));
+        fillLinear(cr, px - rx, py - ry, px + rx * 0.5, py + ry, shade(c, 0.3), shade(c, -0.35));
+        cairo_new_path(cr);
+    }
+}
+
+void waves(cairo_t* cr, double x, double y, double w, double h, Rgb light, int count, Rng& rng) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < count; ++i) {
+        const double py = y + std::pow(rng.next(), 1.4) * h;
+        const double depth = (py - y) / h;
+        const double px = x + rng.next() * w, len = 10 + 40 * depth + rng.range(0, 20);
+        setColor(cr, light, 0.25 + 0.35 * rng.next());
+        cairo_set_line_width(cr, 1 + 1.5 * depth);
+        cairo_move_to(cr, px, py);
+        cairo_curve_to(cr, px + len * 0.3, py - 2 - depth * 2, px + len * 0.7, py - 2 - depth * 2,
+                       px + len, py);
+        cairo_stroke(cr);
+    }
+}
+
+} // namespace art

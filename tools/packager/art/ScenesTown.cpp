@@ -1,0 +1,512 @@
+// The town locations: harbour, market, winter village and station.
+#include "Interior.hpp"
+#include "Locations.hpp"
+#include "Nature.hpp"
+
+#include <cmath>
+
+namespace art {
+
+namespace {
+
+constexpr double kW = 1200;
+constexpr double kH = 800;
+
+void house(cairo_t* cr, double x, double baseY, double w, double h, Rgb wall, Rgb roof, bool snowy,
+           bool lit, Rng& rng) {
+    softShadow(cr, x + w / 2, baseY, w * 0.6, 10, 0.35);
+    cairo_rectangle(cr, x, baseY - h, w, h);
+    fillLinear(cr, x, 0, x + w, 0, shade(wall, 0.1), shade(wall, -0.2));
+    grainPath(cr, 0.4, 0.8);
+    const Rgb glass = lit ? hex(0xffd880) : hex(0x9ab8d0);
+    const int cols = w > 140 ? 3 : 2;
+    for (int c = 0; c < cols; ++c) {
+        for (int r = 0; r < (h > 140 ? 2 : 1); ++r) {
+            const double wx = x + w * (c + 0.5) / cols - 14, wy = baseY - h + 24 + r * 70;
+            cairo_rectangle(cr, wx - 3, wy - 3, 34, 46);
+            setColor(cr, hex(0xf4f0e8));
+            cairo_fill(cr);
+            cairo_rectangle(cr, wx, wy, 28, 40);
+            setColor(cr, glass);
+            cairo_fill(cr);
+            if (lit) {
+                glow(cr, wx + 14, wy + 20, 50, hex(0xffc860), 0.25);
+            }
+            cairo_set_line_width(cr, 2);
+            setColor(cr, hex(0xf4f0e8));
+            cairo_move_to(cr, wx + 14, wy);
+            cairo_line_to(cr, wx + 14, wy + 40);
+            cairo_move_to(cr, wx, wy + 20);
+            cairo_line_to(cr, wx + 28, wy + 20);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_move_to(cr, x - 16, baseY - h);
+    cairo_line_to(cr, x + w / 2, baseY - h - w * 0.45);
+    cairo_line_to(cr, x + w + 16, baseY - h);
+    cairo_close_path(cr);
+    fillLinear(cr, x, baseY - h - w * 0.45, x + w, baseY - h, shade(roof, 0.2), shade(roof, -0.35));
+    cairo_new_path(cr);
+    if (snowy) {
+        cairo_move_to(cr, x - 18, baseY - h + 2);
+        cairo_line_to(cr, x + w / 2, baseY - h - w * 0.45 - 6);
+        cairo_line_to(cr, x + w + 18, baseY - h + 2);
+        for (double t = 1; t >= 0; t -= 0.1) {
+            cairo_line_to(cr, x - 18 + (w + 36) * t,
+                          baseY - h - 10 - rng.range(0, 8) - (0.5 - std::abs(t - 0.5)) * w * 0.6);
+        }
+        cairo_close_path(cr);
+        fillLinear(cr, 0, baseY - h - w * 0.45, 0, baseY - h, hex(0xffffff), hex(0xc8d8ec));
+        cairo_new_path(cr);
+    }
+    roundedRect(cr, x + w / 2 - 16, baseY - 56, 32, 56, 4);
+    setColor(cr, shade(roof, -0.3));
+    cairo_fill(cr);
+}
+
+void boat(cairo_t* cr, double x, double waterY, double w, Rgb hull, Rng& rng) {
+    cairo_move_to(cr, x, waterY - w * 0.2);
+    cairo_line_to(cr, x + w, waterY - w * 0.2);
+    cairo_curve_to(cr, x + w * 0.95, waterY, x + w * 0.8, waterY + w * 0.05, x + w * 0.7,
+                   waterY + w * 0.05);
+    cairo_line_to(cr, x + w * 0.2, waterY + w * 0.05);
+    cairo_curve_to(cr, x + w * 0.1, waterY + w * 0.05, x + w * 0.02, waterY, x, waterY - w * 0.2);
+    cairo_close_path(cr);
+    fillLinear(cr, 0, waterY - w * 0.2, 0, waterY + w * 0.05, shade(hull, 0.2), shade(hull, -0.4));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, waterY - w * 0.2, w, w * 0.03);
+    setColor(cr, hex(0xf4f0e8));
+    cairo_fill(cr);
+    cairo_rectangle(cr, x + w * 0.48, waterY - w * 0.9, w * 0.025, w * 0.7);
+    setColor(cr, hex(0x6a4a2a));
+    cairo_fill(cr);
+    cairo_move_to(cr, x + w * 0.52, waterY - w * 0.86);
+    cairo_curve_to(cr, x + w * 0.8, waterY - w * 0.6, x + w * 0.85, waterY - w * 0.4, x + w * 0.85,
+                   waterY - w * 0.26);
+    cairo_line_to(cr, x + w * 0.52, waterY - w * 0.26);
+    cairo_close_path(cr);
+    fillLinear(cr, x + w * 0.5, 0, x + w * 0.85, 0, hex(0xf8f4ea), hex(0xc8c0b0));
+    cairo_new_path(cr);
+    waves(cr, x - 20, waterY, w + 40, 20, hex(0xe8f8ff), 10, rng);
+}
+
+void stall(cairo_t* cr, double x, double baseY, double w, Rgb awning, Rng& rng) {
+    softShadow(cr, x + w / 2, baseY, w * 0.6, 14, 0.45);
+    for (double px : {x + 6, x + w - 14}) {
+        cairo_rectangle(cr, px, baseY - 260, 8, 260);
+        setColor(cr, hex(0x5a3a22));
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, x - 6, baseY - 130, w + 12, 130);
+    fillLinear(cr, 0, baseY - 130, 0, baseY, hex(0xa87a4a), hex(0x5a3a22));
+    grainPath(cr, 0.5, 0.6);
+    const Rgb produce[] = {hex(0xd83a2a), hex(0xf0a030), hex(0x8ab83a), hex(0x6a3a8a),
+                           hex(0xf0d040)};
+    for (int b = 0; b < 3; ++b) {
+        const double bx = x + 10 + b * (w - 20) / 3, bw = (w - 20) / 3 - 10;
+        cairo_rectangle(cr, bx, baseY - 160, bw, 40);
+        setColor(cr, hex(0xc89a60));
+        cairo_fill(cr);
+        const Rgb c = produce[rng.below(5)];
+        for (int i = 0; i < 12; ++i) {
+            const double fx = bx + 8 + rng.next() * (bw - 16), fy = baseY - 162 - rng.next() * 16;
+            ellipse(cr, fx, fy, 10, 10);
+            fillLinear(cr, fx - 10, fy - 10, fx + 10, fy + 10, shade(c, 0.35), shade(c, -0.4));
+            cairo_new_path(cr);
+        }
+    }
+    const double top = baseY - 300;
+    cairo_move_to(cr, x - 20, top + 40);
+    cairo_line_to(cr, x + 10, top);
+    cairo_line_to(cr, x + w - 10, top);
+    cairo_line_to(cr, x + w + 20, top + 40);
+    cairo_close_path(cr);
+    setColor(cr, awning);
+    cairo_fill(cr);
+    const int stripes = 8;
+    for (int i = 0; i < stripes; ++i) {
+        const double sx = x - 20 + (w + 40) * i / stripes, sw = (w + 40) / stripes;
+        if (i % 2 == 0) {
+            cairo_move_to(cr, sx, top + 40);
+            cairo_line_to(cr, sx + sw, top + 40);
+            cairo_line_to(cr, x + 10 + (w - 20) * (i + 1.0) / stripes, top);
+            cairo_line_to(cr, x + 10 + (w - 20) * i / stripes, top);
+            cairo_close_path(cr);
+            setColor(cr, hex(0xf4f0e8));
+            cairo_fill(cr);
+        }
+        cairo_arc(cr, sx + sw / 2, top + 40, sw / 2, 0, M_PI);
+        setColor(cr, i % 2 ? hex(0xf4f0e8) : awning);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, x - 20, top, w + 40, 60);
+    fillLinear(cr, 0, top, 0, top + 60, {1, 1, 1}, {0, 0, 0});
+    cairo_new_path(cr);
+}
+
+void bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag) {
+    const Rgb flags[] = {hex(0xe04a4a), hex(0xf0c030), hex(0x3a8ad0), hex(0x4aa05a)};
+    cairo_set_line_width(cr, 1.5);
+    setColor(cr, hex(0x3a3a3a));
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, x0 + (x1 - x0) / 3, y0 + sag, x0 + 2 * (x1 - x0) / 3, y1 + sag, x1, y1);
+    cairo_stroke(cr);
+    for (int i = 1; i < 16; ++i) {
+        const double t = i / 16.0, u = 1 - t;
+        const double px = u * u * u * x0 + 3 * u * u * t * (x0 + (x1 - x0) / 3) +
+                          3 * u * t * t * (x0 + 2 * (x1 - x0) / 3) + t * t * t * x1;
+        const double py = u * u * u * y0 + 3 * u * u * t * (y0 + sag) + 3 * u * t * t * (y1 + sag) +
+                          t * t * t * y1;
+        cairo_move_to(cr, px - 12, py);
+        cairo_line_to(cr, px + 12, py);
+        cairo_line_to(cr, px, py + 28);
+        cairo_close_path(cr);
+        setColor(cr, flags[i % 4]);
+        cairo_fill(cr);
+    }
+}
+
+void snowman(cairo_t* cr, double x, double baseY, double size) {
+    softShadow(cr, x + 20, baseY, size * 0.7, 10, 0.3);
+    const double radii[] = {size * 0.5, size * 0.36, size * 0.26};
+    double y = baseY;
+    for (double r : radii) {
+        ellipse(cr, x, y - r, r, r);
+        fillLinear(cr, x - r, y - 2 * r, x + r, y, hex(0xffffff), hex(0xa8b8d0));
+        cairo_new_path(cr);
+        y -= r * 1.8;
+    }
+    const double headY = y + radii[2] * 0.8;
+    cairo_move_to(cr, x, headY);
+    cairo_line_to(cr, x + size * 0.3, headY + 4);
+    cairo_line_to(cr, x, headY + 8);
+    cairo_close_path(cr);
+    setColor(cr, hex(0xf08a2a));
+    cairo_fill(cr);
+    cairo_rectangle(cr, x - size * 0.2, headY - radii[2] * 1.6, size * 0.4, size * 0.25);
+    cairo_rectangle(cr, x - size * 0.3, headY - radii[2] * 1.6 + size * 0.22, size * 0.6, 6);
+    setColor(cr, hex(0x2a2a30));
+    cairo_fill(cr);
+    cairo_rectangle(cr, x - radii[1], baseY - 2 * radii[0] - 6, radii[1] * 2, 12);
+    setColor(cr, hex(0xc83a3a));
+    cairo_fill(cr);
+}
+
+void lampPost(cairo_t* cr, double x, double baseY, double h, bool lit) {
+    cairo_rectangle(cr, x - 4, baseY - h, 8, h);
+    setColor(cr, hex(0x2a2a30));
+    cairo_fill(cr);
+    cairo_rectangle(cr, x - 12, baseY - 12, 24, 12);
+    cairo_fill(cr);
+    if (lit) {
+        glow(cr, x, baseY - h - 20, 120, hex(0xffd070), 0.45);
+    }
+    cairo_move_to(cr, x - 16, baseY - h);
+    cairo_line_to(cr, x + 16, baseY - h);
+    cairo_line_to(cr, x + 10, baseY - h - 34);
+    cairo_line_to(cr, x - 10, baseY - h - 34);
+    cairo_close_path(cr);
+    setColor(cr, lit ? hex(0xffe8a0) : hex(0xc8d0d8));
+    cairo_fill(cr);
+    cairo_move_to(cr, x - 14, baseY - h - 34);
+    cairo_line_to(cr, x, baseY - h - 48);
+    cairo_line_to(cr, x + 14, baseY - h - 34);
+    cairo_close_path(cr);
+    setColor(cr, hex(0x2a2a30));
+    cairo_fill(cr);
+}
+
+} // namespace
+
+void paintHarbour(cairo_t* cr) {
+    Rng rng(79);
+    sky(cr, kW, 380, hex(0x5a90c8), hex(0xf0e4d0), 1000, 150, hex(0xfff0c8));
+    for (int i = 0; i < 5; ++i) {
+        cloud(cr, 100 + i * 250, rng.range(50, 150), rng.range(24, 40), 0.8, rng);
+    }
+    for (int i = 0; i < 6; ++i) {
+        house(cr, 20 + i * 90, 340, 80, 70 + rng.range(0, 40),
+              mix(hex(0xe8d8c0), hex(0x8ab0c8), rng.next()), hex(0x9a4a3a), false, false, rng);
+    }
+    // lighthouse on the far breakwater
+    cairo_move_to(cr, 900, 340);
+    cairo_line_to(cr, 930, 120);
+    cairo_line_to(cr, 970, 120);
+    cairo_line_to(cr, 1000, 340);
+    cairo_close_path(cr);
+    fillLinear(cr, 900, 0, 1000, 0, hex(0xf8f4ee), hex(0xb8b0a8));
+    cairo_new_path(cr);
+    for (double y : {160.0, 240.0, 310.0}) {
+        cairo_rectangle(cr, 900, y, 100, 24);
+    }
+    cairo_save(cr);
+    cairo_move_to(cr, 900, 340);
+    cairo_line_to(cr, 930, 120);
+    cairo_line_to(cr, 970, 120);
+    cairo_line_to(cr, 1000, 340);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    for (double y : {160.0, 240.0, 310.0}) {
+        cairo_rectangle(cr, 900, y, 100, 24);
+    }
+    setColor(cr, hex(0xd83a3a));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 926, 90, 48, 32);
+    setColor(cr, hex(0xfff0a0));
+    cairo_fill(cr);
+    glow(cr, 950, 105, 90, hex(0xfff0a0), 0.4);
+    stones(cr, 700, 330, 500, 20, hex(0x8a8a88), 30, 14, rng);
+    fillVertical(cr, 0, 340, kW, 460, {{0, hex(0x3a7aa8)}, {1, hex(0x1a4a6a)}});
+    waves(cr, 0, 345, kW, 455, hex(0xd8f0ff), 420, rng);
+    boat(cr, 80, 470, 260, hex(0xd84a3a), rng);
+    boat(cr, 560, 420, 180, hex(0x3a6ab8), rng);
+    // the wooden pier in the front, on posts
+    for (double px = 20; px < kW; px += 140) {
+        cairo_rectangle(cr, px, 560, 22, 240);
+        fillLinear(cr, px, 0, px + 22, 0, hex(0x7a5a3a), hex(0x3a2818));
+        cairo_new_path(cr);
+    }
+    planks(cr, 0, 600, kW, 200, 40, false, hex(0x9a7452), rng);
+    cairo_rectangle(cr, 0, 590, kW, 14);
+    setColor(cr, hex(0x5a3a22));
+    cairo_fill(cr);
+    crate(cr, 760, 720, 130, 100, hex(0xb08a58), 1);
+    crate(cr, 800, 620, 90, 70, hex(0xa8804e), 1);
+    barrel(cr, 960, 740, 90, 120, hex(0x8a5a32));
+    barrel(cr, 1080, 740, 90, 120, hex(0x7a4a2a));
+    // coiled rope and a fishing net
+    for (int r = 0; r < 5; ++r) {
+        ellipse(cr, 200, 700, 70 - r * 11, 24 - r * 4);
+        cairo_set_line_width(cr, 7);
+        setColor(cr, shade(hex(0xc8a870), -0.1 * r));
+        cairo_stroke(cr);
+    }
+    cairo_set_line_width(cr, 1.5);
+    setColor(cr, hex(0x3a3a2a), 0.7);
+    for (double t = 0; t < 200; t += 14) {
+        cairo_move_to(cr, 360 + t, 630);
+        cairo_line_to(cr, 360 + t + 60, 760);
+        cairo_move_to(cr, 560 - t, 630);
+        cairo_line_to(cr, 500 - t, 760);
+    }
+    cairo_stroke(cr);
+    lampPost(cr, 680, 620, 200, false);
+    lightShaft(cr, 900, 0, 200, 400, 800, -500, 0.08);
+    vignette(cr, kW, kH, 0.45);
+}
+
+void paintMarket(cairo_t* cr) {
+    Rng rng(83);
+    sky(cr, kW, 300, hex(0x6aa0d8), hex(0xf0e8d8), 1050, 60, hex(0xfff4d0));
+    const Rgb walls[] = {hex(0xe8c8a0), hex(0xd89a7a), hex(0xf0e0b8), hex(0xc8b098)};
+    for (int i = 0; i < 5; ++i) {
+        house(cr, i * 250 - 20, 440, 230, 260 + rng.range(0, 60), walls[i % 4], hex(0x8a3a2a),
+              false, false, rng);
+    }
+    bunting(cr, 0, 120, kW, 140, 90);
+    // cobbled square
+    fillVertical(cr, 0, 440, kW, 360, {{0, hex(0xa89a88)}, {1, hex(0x7a6a5a)}});
+    for (double y = 450; y < kH; y += 22) {
+        for (double x = -(static_cast<int>(y) % 44) / 2.0; x < kW; x += 36) {
+            roundedRect(cr, x + 2, y + 2, 32, 18, 7);
+            setColor(cr, shade(hex(0xa89a88), rng.range(-0.2, 0.12)));
+            cairo_fill(cr);
+        }
+    }
+    grain(cr, 0, 440, kW, 360, 0.5, 0.8);
+    stall(cr, 60, 620, 300, hex(0xd83a3a), rng);
+    stall(cr, 460, 590, 280, hex(0x3a7ac8), rng);
+    stall(cr, 840, 640, 320, hex(0x4aa05a), rng);
+    for (int i = 0; i < 4; ++i) {
+        crate(cr, 300 + i * 180 + rng.range(-20, 20), 760 + rng.range(0, 30), 110, 80,
+              hex(0xb08a58), 1);
+    }
+    barrel(cr, 420, 700, 80, 110, hex(0x8a5a32));
+    barrel(cr, 790, 720, 80, 110, hex(0x7a4a2a));
+    // woven baskets of produce
+    for (double bx : {140.0, 660.0, 1080.0}) {
+        softShadow(cr, bx, 770, 70, 10, 0.4);
+        cairo_move_to(cr, bx - 60, 720);
+        cairo_line_to(cr, bx + 60, 720);
+        cairo_line_to(cr, bx + 48, 770);
+        cairo_line_to(cr, bx - 48, 770);
+        cairo_close_path(cr);
+        fillLinear(cr, bx - 60, 0, bx + 60, 0, hex(0xd8b070), hex(0x8a6a3a));
+        grainPath(cr, 0.8, 0.3);
+        for (int i = 0; i < 8; ++i) {
+            const double fx = bx - 45 + i * 13, fy = 714 - (i % 2) * 8;
+            ellipse(cr, fx, fy, 11, 11);
+            fillLinear(cr, fx - 11, fy - 11, fx + 11, fy + 11, hex(0xf8c050), hex(0xc06a20));
+            cairo_new_path(cr);
+        }
+    }
+    pottedPlant(cr, 1160, 450, 90, hex(0xb8643a), hex(0x4a8a3a), 1, rng);
+    lampPost(cr, 400, 460, 220, false);
+    lightShaft(cr, 900, 0, 240, 500, 800, -500, 0.1);
+    vignette(cr, kW, kH, 0.4);
+}
+
+void paintWinterVillage(cairo_t* cr) {
+    Rng rng(89);
+    sky(cr, kW, 420, hex(0x3a5a98), hex(0xd8c8d8), 220, 260, hex(0xffd8b0));
+    hills(cr, kW, 300, 40, 460, hex(0xe0e8f4), hex(0xb8c8e0), rng);
+    for (int i = 0; i < 16; ++i) {
+        pine(cr, i * 80 + rng.range(-20, 20), 330 + rng.range(0, 30), rng.range(90, 140),
+             hex(0x3a5a4a), true, rng);
+    }
+    hills(cr, kW, 420, 16, kH, hex(0xf4f8ff), hex(0xc0d0e8), rng);
+    house(cr, 120, 470, 200, 160, hex(0xb85a3a), hex(0x5a3a2a), true, true, rng);
+    house(cr, 480, 440, 160, 130, hex(0xe8d0a0), hex(0x4a4a5a), true, true, rng);
+    house(cr, 820, 480, 240, 180, hex(0x7a9ab8), hex(0x5a3a2a), true, true, rng);
+    // snow drifts and footprints in the front
+    for (int i = 0; i < 6; ++i) {
+        ellipse(cr, rng.range(0, kW), rng.range(560, 760), rng.range(120, 220), rng.range(30, 50));
+        fillLinear(cr, 0, 520, 0, 800, hex(0xffffff), hex(0xc8d8ee));
+        cairo_new_path(cr);
+    }
+    for (int i = 0; i < 14; ++i) {
+        ellipse(cr, 560 + i * 30 + (i % 2) * 10, 780 - i * 18 + (i % 2) * 8, 7, 4);
+        setColor(cr, hex(0x9ab0d0), 0.7);
+        cairo_fill(cr);
+    }
+    pine(cr, 1120, 760, 380, hex(0x2a4a3a), true, rng);
+    pine(cr, 40, 790, 300, hex(0x2a4a3a), true, rng);
+    snowman(cr, 400, 720, 120);
+    lampPost(cr, 720, 640, 220, true);
+    for (double x = 120; x < 420; x += 28) {
+        cairo_rectangle(cr, x, 560, 14, 70);
+        fillLinear(cr, x, 0, x + 14, 0, hex(0x8a5a3a), hex(0x4a2a1a));
+        cairo_new_path(cr);
+        ellipse(cr, x + 7, 560, 10, 5);
+        setColor(cr, hex(0xffffff));
+        cairo_fill(cr);
+    }
+    crate(cr, 900, 700, 110, 80, hex(0xa8804e), -1);
+    barrel(cr, 1010, 700, 70, 90, hex(0x7a4a2a));
+    // a sledge
+    roundedRect(cr, 500, 690, 160, 22, 6);
+    fillLinear(cr, 0, 690, 0, 712, hex(0xc8402a), hex(0x7a1a12));
+    cairo_new_path(cr);
+    cairo_set_line_width(cr, 5);
+    setColor(cr, hex(0x3a3a3a));
+    cairo_move_to(cr, 490, 726);
+    cairo_line_to(cr, 660, 726);
+    cairo_curve_to(cr, 680, 726, 680, 706, 668, 700);
+    cairo_stroke(cr);
+    for (int i = 0; i < 260; ++i) {
+        const double r = rng.range(1, 3.5);
+        ellipse(cr, rng.range(0, kW), rng.range(0, kH), r, r);
+        setColor(cr, {1, 1, 1}, rng.range(0.5, 0.9));
+        cairo_fill(cr);
+    }
+    vignette(cr, kW, kH, 0.5);
+}
+
+void paintStation(cairo_t* cr) {
+    Rng rng(97);
+    bricks(cr, 0, 0, kW, 520, 60, 26, hex(0x9a5a42), hex(0x6a5a50), rng);
+    // the glazed arch of the hall roof
+    cairo_move_to(cr, 0, 300);
+    cairo_curve_to(cr, 0, -60, kW, -60, kW, 300);
+    cairo_line_to(cr, kW, 0);
+    cairo_line_to(cr, 0, 0);
+    cairo_close_path(cr);
+    setColor(cr, hex(0x3a3a40));
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_move_to(cr, 40, 300);
+    cairo_curve_to(cr, 40, -20, kW - 40, -20, kW - 40, 300);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    fillVertical(cr, 0, 0, kW, 300, {{0, hex(0xa8c8e0)}, {1, hex(0xe0e8e8)}});
+    cairo_set_line_width(cr, 6);
+    setColor(cr, hex(0x3a3a40));
+    for (double x = 40; x < kW; x += 80) {
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, 300);
+    }
+    for (double y = 40; y < 300; y += 60) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, kW, y);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    // a waiting train
+    cairo_rectangle(cr, 0, 300, kW, 240);
+    fillLinear(cr, 0, 300, 0, 540, hex(0x2a5a3a), hex(0x1a3a22));
+    grainPath(cr, 0.3, 1);
+    for (double x = 40; x < kW; x += 150) {
+        roundedRect(cr, x, 340, 110, 90, 8);
+        fillLinear(cr, x, 340, x + 110, 430, hex(0xf0e0b0), hex(0xc8a060));
+        cairo_new_path(cr);
+    }
+    cairo_rectangle(cr, 0, 450, kW, 12);
+    setColor(cr, hex(0xd8b050));
+    cairo_fill(cr);
+    fillVertical(cr, 0, 540, kW, 260, {{0, hex(0xb8b0a0)}, {1, hex(0x8a8070)}});
+    tiles(cr, 0, 560, kW, 240, 80, hex(0xb8b0a0), hex(0xa09888), rng);
+    cairo_rectangle(cr, 0, 540, kW, 22);
+    setColor(cr, hex(0xe8d060));
+    cairo_fill(cr);
+    // the hanging clock
+    cairo_set_line_width(cr, 3);
+    setColor(cr, hex(0x2a2a2a));
+    cairo_move_to(cr, 600, 0);
+    cairo_line_to(cr, 600, 150);
+    cairo_stroke(cr);
+    ellipse(cr, 600, 200, 56, 56);
+    setColor(cr, hex(0x2a2a30));
+    cairo_fill(cr);
+    ellipse(cr, 600, 200, 46, 46);
+    setColor(cr, hex(0xf8f4e8));
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 4);
+    setColor(cr, hex(0x1a1a1a));
+    cairo_move_to(cr, 600, 200);
+    cairo_line_to(cr, 600, 166);
+    cairo_move_to(cr, 600, 200);
+    cairo_line_to(cr, 626, 212);
+    cairo_stroke(cr);
+    // benches, luggage and lamps on the platform
+    for (double bx : {80.0, 860.0}) {
+        softShadow(cr, bx + 120, 690, 140, 12, 0.4);
+        for (int i = 0; i < 3; ++i) {
+            cairo_rectangle(cr, bx, 600 + i * 18, 240, 12);
+            fillLinear(cr, 0, 600 + i * 18, 0, 612 + i * 18, hex(0xa87a4a), hex(0x5a3a22));
+            cairo_new_path(cr);
+        }
+        cairo_rectangle(cr, bx - 4, 654, 248, 12);
+        setColor(cr, hex(0x8a5a32));
+        cairo_fill(cr);
+        for (double lx : {bx + 10, bx + 220}) {
+            cairo_rectangle(cr, lx, 600, 10, 90);
+            setColor(cr, hex(0x2a2a30));
+            cairo_fill(cr);
+        }
+    }
+    const Rgb cases[] = {hex(0x8a3a2a), hex(0x3a4a6a), hex(0x6a5a3a), hex(0x2a5a4a)};
+    for (int i = 0; i < 6; ++i) {
+        const double sx = 400 + i * 70 + rng.range(-10, 10), h = rng.range(60, 100);
+        softShadow(cr, sx + 30, 760, 40, 8, 0.4);
+        roundedRect(cr, sx, 760 - h, 64, h, 8);
+        const Rgb c = cases[i % 4];
+        fillLinear(cr, sx, 0, sx + 64, 0, shade(c, 0.2), shade(c, -0.35));
+        cairo_new_path(cr);
+        cairo_rectangle(cr, sx + 8, 760 - h + 10, 48, 6);
+        cairo_rectangle(cr, sx + 8, 760 - 20, 48, 6);
+        setColor(cr, hex(0xc8a060));
+        cairo_fill(cr);
+        cairo_set_line_width(cr, 5);
+        setColor(cr, hex(0x2a1a12));
+        cairo_arc(cr, sx + 32, 760 - h, 12, M_PI, 2 * M_PI);
+        cairo_stroke(cr);
+    }
+    crate(cr, 1080, 790, 100, 80, hex(0xb08a58), -1);
+    lampPost(cr, 360, 600, 240, true);
+    lampPost(cr, 800, 600, 240, true);
+    lightShaft(cr, 200, 0, 160, 400, 800, 300, 0.12);
+    vignette(cr, kW, kH, 0.5);
+}
+
+} // namespace art
