@@ -444,6 +444,83 @@ void painting(cairo_t* cr, double x, double y, double w, double h, Rgb frame, Rn
     grain(cr, x, y, w, h, 0.4, 0.6);
 }
 
+void clutter(cairo_t* cr, double x, double baseY, double w, double scale, Rng& rng) {
+    static const Rgb colours[] = {hex(0xc8643a), hex(0x3a6aa8), hex(0xe8d8b0), hex(0x6a8a4a),
+                                  hex(0xa83a4a), hex(0xd8a840), hex(0x7a5a8a), hex(0x5a9a9a)};
+    double cx = x;
+    while (cx < x + w) {
+        const double s = scale * rng.range(0.7, 1.2);
+        const Rgb c = colours[rng.below(8)];
+        const int kind = rng.below(7);
+        double width = 30 * s;
+        if (cx + width > x + w) {
+            break;
+        }
+        softShadow(cr, cx + width / 2, baseY, width * 0.6, 4 * s, 0.35);
+        switch (kind) {
+        case 0: // vase
+            cairo_move_to(cr, cx + width * 0.3, baseY);
+            cairo_curve_to(cr, cx - width * 0.1, baseY - 20 * s, cx + width * 0.2, baseY - 32 * s,
+                           cx + width * 0.35, baseY - 44 * s);
+            cairo_line_to(cr, cx + width * 0.65, baseY - 44 * s);
+            cairo_curve_to(cr, cx + width * 0.8, baseY - 32 * s, cx + width * 1.1, baseY - 20 * s,
+                           cx + width * 0.7, baseY);
+            cairo_close_path(cr);
+            break;
+        case 1: // lidded box
+            cairo_rectangle(cr, cx, baseY - 22 * s, width, 22 * s);
+            cairo_rectangle(cr, cx - 2 * s, baseY - 27 * s, width + 4 * s, 6 * s);
+            break;
+        case 2: // ball
+            ellipse(cr, cx + width / 2, baseY - width / 2, width / 2, width / 2);
+            break;
+        case 3: // jug with a handle
+            cairo_rectangle(cr, cx + width * 0.15, baseY - 34 * s, width * 0.7, 34 * s);
+            cairo_move_to(cr, cx + width * 0.85, baseY - 28 * s);
+            cairo_curve_to(cr, cx + width * 1.2, baseY - 28 * s, cx + width * 1.2, baseY - 10 * s,
+                           cx + width * 0.85, baseY - 10 * s);
+            cairo_line_to(cr, cx + width * 0.85, baseY - 15 * s);
+            cairo_curve_to(cr, cx + width * 1.05, baseY - 15 * s, cx + width * 1.05, baseY - 23 * s,
+                           cx + width * 0.85, baseY - 23 * s);
+            cairo_close_path(cr);
+            width *= 1.2;
+            break;
+        case 4: // bowl
+            width = 42 * s;
+            cairo_move_to(cr, cx, baseY - 16 * s);
+            cairo_curve_to(cr, cx, baseY, cx + width, baseY, cx + width, baseY - 16 * s);
+            cairo_close_path(cr);
+            break;
+        case 5: // stack of plates
+            width = 40 * s;
+            for (int i = 0; i < 4; ++i) {
+                ellipse(cr, cx + width / 2, baseY - 4 * s - i * 5 * s, width / 2, 4 * s);
+            }
+            break;
+        default: // basket
+            width = 44 * s;
+            cairo_move_to(cr, cx, baseY - 22 * s);
+            cairo_line_to(cr, cx + width, baseY - 22 * s);
+            cairo_line_to(cr, cx + width * 0.85, baseY);
+            cairo_line_to(cr, cx + width * 0.15, baseY);
+            cairo_close_path(cr);
+            break;
+        }
+        const Rgb fill = kind == 6 ? hex(0xc8a060) : kind == 5 ? hex(0xf0ece4) : c;
+        fillLinear(cr, cx, baseY - 44 * s, cx + width, baseY, shade(fill, 0.3), shade(fill, -0.4));
+        cairo_set_line_width(cr, 1);
+        setColor(cr, shade(fill, -0.6), 0.6);
+        cairo_stroke(cr);
+        if (kind == 6) {
+            cairo_arc(cr, cx + width / 2, baseY - 22 * s, width * 0.4, M_PI, 2 * M_PI);
+            cairo_set_line_width(cr, 3 * s);
+            setColor(cr, hex(0x8a6a3a));
+            cairo_stroke(cr);
+        }
+        cx += width + rng.range(4, 16) * scale;
+    }
+}
+
 void candleLight(cairo_t* cr, double x, double baseY, double h) {
     glow(cr, x, baseY - h - 8, h * 3.5, hex(0xffc060), 0.35);
     cairo_rectangle(cr, x - h * 0.12, baseY - h, h * 0.24, h);

@@ -45,6 +45,10 @@ void rug(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb field, Rgb
 void curtain(cairo_t* cr, double x, double y, double w, double h, Rgb cloth);
 /// A framed little landscape painting.
 void painting(cairo_t* cr, double x, double y, double w, double h, Rgb frame, Rng& rng);
+/// Small odds and ends (vases, jugs, boxes, balls, bowls, baskets, stacked plates) standing
+/// side by side on a surface at baseY from x to x + w; scale 1 makes them about 40 pixels
+/// high. This is the clutter that hidden items blend into.
+void clutter(cairo_t* cr, double x, double baseY, double w, double scale, Rng& rng);
 /// A lit candle at (x, baseY) with its warm glow.
 void candleLight(cairo_t* cr, double x, double baseY, double h);
 /// A hanging lamp shade at (x, y) with a cord from the ceiling.

@@ -45,23 +45,46 @@ void hills(cairo_t* cr, double width, double baseY, double amplitude, double bot
 
 void foliage(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb base, double lightX,
              Rng& rng) {
-    const int count = static_cast<int>(12 + (rx * ry) / 140);
+    const int count = static_cast<int>(16 + (rx * ry) / 90);
     for (int i = 0; i < count; ++i) {
         const double a = rng.range(0, 2 * M_PI), d = std::sqrt(rng.next());
         const double px = cx + std::cos(a) * d * rx, py = cy + std::sin(a) * d * ry;
-        // discs toward the light and the top are brighter, giving the clump volume
+        // clusters toward the light and the top are brighter, giving the clump volume; later
+        // ones are drawn brighter still so the outside reads as lit leaves over shade
+        const double order = i / static_cast<double>(count);
         const double lit = 0.5 + 0.3 * (px - cx) / rx * lightX - 0.3 * (py - cy) / ry;
-        const double r = std::min(rx, ry) * rng.range(0.18, 0.34);
-        const Rgb c = shade(base, (lit - 0.5) * 0.7 + rng.range(-0.06, 0.06));
+        const double r = std::min(rx, ry) * rng.range(0.14, 0.26);
+        const Rgb c = shade(base, (lit - 0.5) * 0.6 + (order - 0.5) * 0.2 + rng.range(-0.05, 0.05));
         cairo_pattern_t* p =
             cairo_pattern_create_radial(px - lightX * r * 0.4, py - r * 0.4, r * 0.1, px, py, r);
-        const Rgb hi = shade(c, 0.2), lo = shade(c, -0.25);
+        const Rgb hi = shade(c, 0.12), lo = shade(c, -0.16);
         cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
         cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
         cairo_set_source(cr, p);
-        cairo_arc(cr, px, py, r, 0, 2 * M_PI);
+        // a lobed cluster of leaves rather than a plain disc
+        cairo_new_path(cr);
+        for (int k = 0; k <= 7; ++k) {
+            const double t = k * 2 * M_PI / 7 + a;
+            const double rr = r * (k % 2 ? 0.8 : 1.0);
+            k == 0 ? cairo_move_to(cr, px + std::cos(t) * rr, py + std::sin(t) * rr)
+                   : cairo_line_to(cr, px + std::cos(t) * rr, py + std::sin(t) * rr);
+        }
+        cairo_close_path(cr);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
+    }
+    // single leaves catching the light along the lit rim
+    for (int i = 0; i < count / 2; ++i) {
+        const double a = rng.range(0, 2 * M_PI), d = rng.range(0.5, 1.0);
+        const double px = cx + std::cos(a) * d * rx, py = cy + std::sin(a) * d * ry;
+        const double lit = 0.5 + 0.5 * (px - cx) / rx * lightX - 0.5 * (py - cy) / ry;
+        cairo_save(cr);
+        cairo_translate(cr, px, py);
+        cairo_rotate(cr, a);
+        ellipse(cr, 0, 0, std::min(rx, ry) * 0.07, std::min(rx, ry) * 0.035);
+        setColor(cr, shade(base, 0.1 + lit * 0.35), 0.8);
+        cairo_fill(cr);
+        cairo_restore(cr);
     }
 }
 

@@ -118,18 +118,27 @@ void vignette(cairo_t* cr, double width, double height, double strength) {
 void lightShaft(cairo_t* cr, double x, double y, double topWidth, double bottomWidth, double length,
                 double slant, double alpha) {
     cairo_save(cr);
-    cairo_move_to(cr, x, y);
-    cairo_line_to(cr, x + topWidth, y);
-    cairo_line_to(cr, x + slant + bottomWidth, y + length);
-    cairo_line_to(cr, x + slant, y + length);
-    cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + slant, y + length);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.97, 0.85, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.97, 0.85, 0);
-    cairo_set_source(cr, p);
     cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    // nested beams, each wider and fainter, stand in for a blur of the beam's edges
+    constexpr int kLayers = 6;
+    for (int i = 0; i < kLayers; ++i) {
+        const double grow = (i / static_cast<double>(kLayers - 1)) * 0.5;
+        const double top = topWidth * (0.5 + grow), bottom = bottomWidth * (0.5 + grow);
+        const double cx = x + topWidth / 2, bx = x + slant + bottomWidth / 2;
+        cairo_move_to(cr, cx - top / 2, y);
+        cairo_line_to(cr, cx + top / 2, y);
+        cairo_line_to(cr, bx + bottom / 2, y + length);
+        cairo_line_to(cr, bx - bottom / 2, y + length);
+        cairo_close_path(cr);
+        cairo_pattern_t* p = cairo_pattern_create_linear(cx, y, bx, y + length);
+        const double a = alpha / kLayers * 1.6;
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.97, 0.85, a);
+        cairo_pattern_add_color_stop_rgba(p, 0.6, 1, 0.97, 0.85, a * 0.5);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.97, 0.85, 0);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
     cairo_restore(cr);
 }
 

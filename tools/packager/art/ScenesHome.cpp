@@ -183,11 +183,71 @@ void paintKitchen(cairo_t* cr) {
     roundedRect(cr, 700, 405, 50, 57, 8);
     fillLinear(cr, 700, 0, 750, 0, hex(0xf4f4f4), hex(0x9aa0b0));
     cairo_new_path(cr);
+    clutter(cr, 400, 462, 160, 0.9, rng);
+    clutter(cr, 1090, 462, 100, 0.8, rng);
+    for (double px : {880.0, 1010.0}) {
+        softShadow(cr, px, 462, 50, 5, 0.4);
+        roundedRect(cr, px - 42, 410, 84, 52, 6);
+        fillLinear(cr, px - 42, 0, px + 42, 0, hex(0xd8dce4), hex(0x6a707a));
+        cairo_new_path(cr);
+        ellipse(cr, px, 410, 42, 7);
+        setColor(cr, hex(0x4a4e56));
+        cairo_fill(cr);
+    }
+    // a rack of utensils and a wall clock
+    cairo_rectangle(cr, 900, 230, 260, 10);
+    fillLinear(cr, 0, 230, 0, 240, hex(0xd8dce4), hex(0x6a707a));
+    cairo_new_path(cr);
+    for (int i = 0; i < 6; ++i) {
+        const double ux = 920 + i * 42;
+        cairo_rectangle(cr, ux - 2, 240, 4, 60);
+        setColor(cr, hex(0x5a4030));
+        cairo_fill(cr);
+        if (i % 3 == 0) {
+            ellipse(cr, ux, 306, 8, 11);
+        } else if (i % 3 == 1) {
+            cairo_rectangle(cr, ux - 9, 298, 18, 20);
+        } else {
+            cairo_rectangle(cr, ux - 1.5, 298, 3, 26);
+        }
+        fillLinear(cr, ux - 9, 296, ux + 9, 320, hex(0xe0e4ea), hex(0x7a808a));
+        cairo_new_path(cr);
+    }
+    ellipse(cr, 428, 245, 30, 30);
+    fillLinear(cr, 398, 215, 458, 275, hex(0xf0c060), hex(0x8a5a20));
+    cairo_new_path(cr);
+    ellipse(cr, 428, 245, 24, 24);
+    setColor(cr, hex(0xfaf6ea));
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 3);
+    setColor(cr, hex(0x2a2a2a));
+    cairo_move_to(cr, 428, 245);
+    cairo_line_to(cr, 428, 228);
+    cairo_move_to(cr, 428, 245);
+    cairo_line_to(cr, 440, 251);
+    cairo_stroke(cr);
+    rug(cr, 520, 770, 300, 30, hex(0xc8a060), hex(0x8a3a2a));
     table(cr, 180, 660, 560, 800, hex(0xb08050), rng);
     fruitBowl(cr, 300, 656, 120, rng);
     jar(cr, 480, 656, 60, 74, hex(0xe0e8f0), hex(0xd8c080));
     bottle(cr, 560, 656, 30, 90, hex(0x5a2a3a));
+    clutter(cr, 610, 656, 110, 0.8, rng);
+    // a chair at the table's end
+    softShadow(cr, 100, 790, 70, 10, 0.4);
+    cairo_rectangle(cr, 50, 560, 14, 230);
+    cairo_rectangle(cr, 136, 680, 14, 110);
+    cairo_rectangle(cr, 50, 560, 14, 230);
+    setColor(cr, hex(0x8a5a32));
+    cairo_fill(cr);
+    for (double y : {580.0, 620.0}) {
+        cairo_rectangle(cr, 50, y, 14, 14);
+        roundedRect(cr, 40, y, 30, 16, 4);
+    }
+    roundedRect(cr, 40, 668, 120, 18, 5);
+    fillLinear(cr, 0, 668, 0, 686, hex(0xb07a48), hex(0x6a4428));
+    cairo_new_path(cr);
     crate(cr, 820, 790, 150, 100, hex(0xb08a58), -1);
+    clutter(cr, 1000, 790, 190, 1.2, rng);
     for (int i = 0; i < 5; ++i) {
         ellipse(cr, 850 + i * 25, 685, 12, 12);
         setColor(cr, hex(0xd8502a));
@@ -270,6 +330,51 @@ void paintAttic(cairo_t* cr) {
     jar(cr, 700, 560, 40, 56, hex(0xd0e0e8), hex(0x8a6a4a));
     bottle(cr, 260, 570, 26, 70, hex(0x3a6a4a));
     hangingLamp(cr, 300, 160, 60, hex(0x8a7a5a));
+    clutter(cr, 80, 440, 120, 0.9, rng);
+    clutter(cr, 650, 720, 90, 0.8, rng);
+    // a washing line with old clothes
+    cairo_set_line_width(cr, 2);
+    setColor(cr, hex(0xd8d0c0));
+    cairo_move_to(cr, 700, 90);
+    cairo_curve_to(cr, 800, 130, 950, 130, 1060, 100);
+    cairo_stroke(cr);
+    const Rgb cloths[] = {hex(0xa84a3a), hex(0xe8e0c8), hex(0x4a6a9a), hex(0x8a8a5a)};
+    for (int i = 0; i < 4; ++i) {
+        const double cx = 740 + i * 80, cy = 112 + (i == 1 || i == 2 ? 10 : 0);
+        cairo_move_to(cr, cx - 26, cy);
+        cairo_line_to(cr, cx + 26, cy);
+        cairo_line_to(cr, cx + 30 + (i % 2) * 6, cy + 70 + i * 8);
+        cairo_line_to(cr, cx - 30, cy + 74 + i * 6);
+        cairo_close_path(cr);
+        fillLinear(cr, cx - 30, cy, cx + 30, cy + 80, shade(cloths[i], 0.2),
+                   shade(cloths[i], -0.35));
+        grainPath(cr, 0.5, 0.5);
+    }
+    // a tall mirror leaning on the wall, and a sheet over a chair
+    softShadow(cr, 230, 560, 60, 8, 0.4);
+    ellipse(cr, 230, 470, 46, 86);
+    fillLinear(cr, 184, 380, 276, 560, hex(0xe0b860), hex(0x6a4a18));
+    cairo_new_path(cr);
+    ellipse(cr, 230, 470, 36, 74);
+    fillLinear(cr, 194, 400, 266, 544, hex(0xc8dce8), hex(0x6a8090));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 640, 720);
+    cairo_curve_to(cr, 640, 600, 660, 470, 720, 470);
+    cairo_curve_to(cr, 780, 470, 800, 540, 790, 600);
+    cairo_line_to(cr, 760, 600);
+    cairo_curve_to(cr, 770, 640, 760, 690, 740, 720);
+    cairo_close_path(cr);
+    fillLinear(cr, 640, 470, 800, 720, hex(0xf0ece0), hex(0x9a9488));
+    cairo_new_path(cr);
+    // dust floating in the light
+    for (int i = 0; i < 90; ++i) {
+        const double t = rng.next();
+        const double px = 560 + 40 + t * -160 + rng.range(-60, 60) * (0.4 + t);
+        const double py = 200 + t * 560;
+        ellipse(cr, px, py, 1.5, 1.5);
+        setColor(cr, hex(0xfff4d8), rng.range(0.3, 0.8));
+        cairo_fill(cr);
+    }
     // cobwebs in the corners
     cairo_set_line_width(cr, 1);
     setColor(cr, {1, 1, 1}, 0.35);
@@ -329,6 +434,7 @@ void paintLibrary(cairo_t* cr) {
     }
     cairo_stroke(cr);
     books(cr, 40, 780, 120, 30, rng);
+    clutter(cr, 560, 554, 140, 0.7, rng);
     pottedPlant(cr, 200, 760, 120, hex(0x8a4a2a), hex(0x3f7a32), -1, rng);
     glow(cr, 720, 500, 300, hex(0xffb050), 0.15);
     vignette(cr, kW, kH, 0.65);
@@ -363,6 +469,40 @@ void paintBedroom(cairo_t* cr) {
         fillLinear(cr, bx - 16, by - 16, bx + 16, by + 16, shade(c, 0.4), shade(c, -0.4));
         cairo_new_path(cr);
     }
+    // a wall shelf of keepsakes and a toy sailing boat
+    shelf(cr, 560, 300, 340, hex(0xa87048));
+    clutter(cr, 570, 300, 320, 0.8, rng);
+    clutter(cr, 1045, 490, 50, 0.6, rng);
+    softShadow(cr, 1000, 770, 60, 8, 0.4);
+    cairo_move_to(cr, 950, 740);
+    cairo_line_to(cr, 1050, 740);
+    cairo_line_to(cr, 1030, 770);
+    cairo_line_to(cr, 970, 770);
+    cairo_close_path(cr);
+    setColor(cr, hex(0x3a6ab8));
+    cairo_fill(cr);
+    cairo_move_to(cr, 1000, 660);
+    cairo_line_to(cr, 1040, 730);
+    cairo_line_to(cr, 1000, 730);
+    cairo_close_path(cr);
+    setColor(cr, hex(0xf4f0e8));
+    cairo_fill(cr);
+    // a teddy bear sitting on the bed
+    for (double ex : {-22.0, 22.0}) {
+        ellipse(cr, 880 + ex, 400, 12, 12);
+    }
+    ellipse(cr, 880, 470, 40, 44);
+    ellipse(cr, 880, 418, 28, 26);
+    fillLinear(cr, 840, 390, 920, 510, hex(0xd8a060), hex(0x7a4a20));
+    cairo_new_path(cr);
+    ellipse(cr, 880, 426, 11, 8);
+    setColor(cr, hex(0xf0d0a0));
+    cairo_fill(cr);
+    for (double ex : {-9.0, 9.0}) {
+        ellipse(cr, 880 + ex, 412, 3, 3);
+    }
+    setColor(cr, hex(0x2a1a10));
+    cairo_fill(cr);
     lightShaft(cr, 100, 100, 200, 440, 700, 480, 0.15);
     vignette(cr, kW, kH, 0.45);
 }

@@ -139,9 +139,14 @@ void stall(cairo_t* cr, double x, double baseY, double w, Rgb awning, Rng& rng) 
         setColor(cr, i % 2 ? hex(0xf4f0e8) : awning);
         cairo_fill(cr);
     }
-    cairo_rectangle(cr, x - 20, top, w + 40, 60);
-    fillLinear(cr, 0, top, 0, top + 60, {1, 1, 1}, {0, 0, 0});
-    cairo_new_path(cr);
+    // the awning's shade on what stands below it
+    cairo_rectangle(cr, x - 6, top + 52, w + 12, 70);
+    cairo_pattern_t* shadePattern = cairo_pattern_create_linear(0, top + 52, 0, top + 122);
+    cairo_pattern_add_color_stop_rgba(shadePattern, 0, 0.05, 0.03, 0.02, 0.35);
+    cairo_pattern_add_color_stop_rgba(shadePattern, 1, 0.05, 0.03, 0.02, 0);
+    cairo_set_source(cr, shadePattern);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shadePattern);
 }
 
 void bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag) {
