@@ -195,18 +195,25 @@ void paintWorkshop(cairo_t* cr) {
     bottle(cr, 730, 290, 28, 80, hex(0x4a5a8a));
     planks(cr, 0, 560, kW, 240, 30, false, hex(0xa88058), rng);
     // sawdust and shavings over the floor
-    for (int i = 0; i < 160; ++i) {
+    for (int i = 0; i < 60; ++i) {
         const double sx = rng.range(0, kW), sy = rng.range(580, 800);
         cairo_set_line_width(cr, 2);
         setColor(cr, hex(0xf0d8a8), 0.7);
-        cairo_arc(cr, sx, sy, rng.range(3, 8), 0, rng.range(2, 5));
+        cairo_arc(cr, sx, sy, rng.range(2, 5), 0, rng.range(3, 6));
         cairo_stroke(cr);
     }
     table(cr, 80, 470, 720, 700, hex(0xb08450), rng);
     // a vice and planks on the bench
-    cairo_rectangle(cr, 100, 420, 60, 50);
-    fillLinear(cr, 100, 0, 160, 0, hex(0x5a6a7a), hex(0x2a3a4a));
+    cairo_rectangle(cr, 100, 440, 70, 30);
+    cairo_rectangle(cr, 100, 410, 20, 34);
+    cairo_rectangle(cr, 150, 410, 20, 34);
+    fillLinear(cr, 100, 0, 170, 0, hex(0x6a8aa8), hex(0x2a3a4a));
     cairo_new_path(cr);
+    cairo_set_line_width(cr, 5);
+    setColor(cr, hex(0xc8ccd4));
+    cairo_move_to(cr, 60, 426);
+    cairo_line_to(cr, 150, 426);
+    cairo_stroke(cr);
     for (int i = 0; i < 3; ++i) {
         cairo_rectangle(cr, 260 + i * 10, 452 - i * 14, 300, 14);
         fillLinear(cr, 0, 452 - i * 14, 0, 466 - i * 14, hex(0xe0c090), hex(0xa07a4a));
@@ -214,6 +221,33 @@ void paintWorkshop(cairo_t* cr) {
     }
     jar(cr, 640, 466, 50, 60, hex(0xc0c8d0), hex(0x8a4a2a));
     candleLight(cr, 730, 466, 36);
+    // a tool box and paint tins under the bench
+    softShadow(cr, 420, 690, 110, 10, 0.45);
+    roundedRect(cr, 320, 620, 200, 70, 6);
+    fillLinear(cr, 320, 620, 520, 690, hex(0xd84a3a), hex(0x7a1a12));
+    cairo_new_path(cr);
+    cairo_set_line_width(cr, 6);
+    setColor(cr, hex(0x3a3a3a));
+    cairo_move_to(cr, 380, 620);
+    cairo_line_to(cr, 380, 600);
+    cairo_line_to(cr, 460, 600);
+    cairo_line_to(cr, 460, 620);
+    cairo_stroke(cr);
+    const Rgb paints[] = {hex(0x3a7ac8), hex(0xf0c030), hex(0x4aa05a)};
+    for (int i = 0; i < 3; ++i) {
+        const double px = 580 + i * 60;
+        softShadow(cr, px + 22, 690, 28, 5, 0.4);
+        cairo_rectangle(cr, px, 640, 44, 50);
+        fillLinear(cr, px, 0, px + 44, 0, hex(0xd8dce4), hex(0x6a707a));
+        cairo_new_path(cr);
+        cairo_rectangle(cr, px, 652, 44, 24);
+        setColor(cr, paints[i]);
+        cairo_fill(cr);
+        cairo_move_to(cr, px + 6, 640);
+        cairo_line_to(cr, px + 6, 650 + i * 6);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    }
     crate(cr, 860, 720, 160, 120, hex(0xb08a58), -1);
     crate(cr, 890, 600, 110, 80, hex(0xa8804e), -1);
     barrel(cr, 1110, 720, 110, 150, hex(0x8a5a32));
@@ -329,7 +363,34 @@ void paintCastleHall(cairo_t* cr) {
             cairo_new_path(cr);
         }
     }
+    for (double cx : {150.0, 900.0}) {
+        cairo_move_to(cr, cx, 650);
+        cairo_curve_to(cr, cx, 600, cx + 180, 600, cx + 180, 650);
+        cairo_close_path(cr);
+        fillLinear(cr, 0, 610, 0, 650, hex(0x8a5a32), hex(0x4a2a18));
+        cairo_new_path(cr);
+        ellipse(cr, cx + 90, 680, 10, 12);
+        setColor(cr, hex(0xd8a840));
+        cairo_fill(cr);
+    }
+    clutter(cr, 250, 380, 110, 0.7, rng);
+    clutter(cr, 830, 380, 110, 0.7, rng);
     for (double sx : {180.0, 1000.0}) {
+        for (int k = -1; k <= 1; k += 2) {
+            cairo_save(cr);
+            cairo_translate(cr, sx, 470);
+            cairo_rotate(cr, k * 0.7);
+            cairo_rectangle(cr, -4, -110, 8, 220);
+            setColor(cr, hex(0x5a3a22));
+            cairo_fill(cr);
+            cairo_move_to(cr, -10, -110);
+            cairo_line_to(cr, 0, -140);
+            cairo_line_to(cr, 10, -110);
+            cairo_close_path(cr);
+            fillLinear(cr, -10, 0, 10, 0, hex(0xe0e4ea), hex(0x6a707a));
+            cairo_new_path(cr);
+            cairo_restore(cr);
+        }
         ellipse(cr, sx, 470, 50, 60);
         fillLinear(cr, sx - 50, 410, sx + 50, 530, hex(0xe0e0e8), hex(0x5a5a68));
         cairo_new_path(cr);

@@ -164,6 +164,41 @@ void paintGarden(cairo_t* cr) {
     }
     grass(cr, 0, 440, kW, 360, hex(0x5a9a3a), 1400, rng);
     crate(cr, 380, 760, 110, 80, hex(0xa0784a), -1);
+    clutter(cr, 385, 680, 100, 0.8, rng);
+    // a bird house on a pole and a sun dial
+    cairo_rectangle(cr, 1005, 300, 10, 180);
+    setColor(cr, hex(0x6a4a2a));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 980, 250, 60, 56);
+    fillLinear(cr, 980, 0, 1040, 0, hex(0xe0b070), hex(0x8a5a30));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 970, 254);
+    cairo_line_to(cr, 1010, 220);
+    cairo_line_to(cr, 1050, 254);
+    cairo_close_path(cr);
+    setColor(cr, hex(0xa83a2a));
+    cairo_fill(cr);
+    ellipse(cr, 1010, 276, 9, 9);
+    setColor(cr, hex(0x2a1a10));
+    cairo_fill(cr);
+    softShadow(cr, 260, 780, 60, 10, 0.4);
+    cairo_rectangle(cr, 240, 700, 40, 80);
+    fillLinear(cr, 240, 0, 280, 0, hex(0xd8d0c0), hex(0x8a8478));
+    cairo_new_path(cr);
+    ellipse(cr, 260, 700, 44, 12);
+    fillLinear(cr, 216, 688, 304, 712, hex(0xe8c070), hex(0x8a6020));
+    cairo_new_path(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double bx = rng.range(40, 1160), by = rng.range(200, 420);
+        cairo_save(cr);
+        cairo_translate(cr, bx, by);
+        for (int side = -1; side <= 1; side += 2) {
+            ellipse(cr, side * 5, 0, 5, 4);
+        }
+        setColor(cr, i % 2 ? hex(0xf4d040) : hex(0xf4f0f4), 0.9);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
     for (int i = 0; i < 20; ++i) {
         flower(cr, rng.range(0, kW), rng.range(650, 790), rng.range(3, 6), hex(0xf6f0f4));
     }
@@ -239,8 +274,76 @@ void paintBeach(cairo_t* cr) {
     cairo_rectangle(cr, 990, 640, 60, 60);
     fillLinear(cr, 990, 0, 1050, 0, hex(0xe0c898), hex(0xb89a68));
     cairo_new_path(cr);
-    jar(cr, 1120, 720, 46, 50, hex(0xf04a4a), hex(0xe04040));
     stones(cr, 0, 520, kW, 280, hex(0xa89a88), 30, 10, rng);
+    // bucket and spade, a beach ball, driftwood, shells and a sailing boat far out
+    softShadow(cr, 1120, 722, 34, 6, 0.4);
+    cairo_move_to(cr, 1094, 670);
+    cairo_line_to(cr, 1146, 670);
+    cairo_line_to(cr, 1138, 722);
+    cairo_line_to(cr, 1102, 722);
+    cairo_close_path(cr);
+    fillLinear(cr, 1094, 0, 1146, 0, hex(0xf8d040), hex(0xb08a10));
+    cairo_new_path(cr);
+    cairo_set_line_width(cr, 3);
+    setColor(cr, hex(0x6a5a10));
+    cairo_arc(cr, 1120, 672, 24, M_PI, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 1160, 690);
+    cairo_rotate(cr, 0.4);
+    cairo_rectangle(cr, -3, -60, 6, 50);
+    setColor(cr, hex(0xa87a4a));
+    cairo_fill(cr);
+    roundedRect(cr, -12, -14, 24, 30, 8);
+    setColor(cr, hex(0x3a8ad0));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    for (int i = 0; i < 6; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 470, 740);
+        cairo_arc(cr, 470, 740, 34, i * M_PI / 3, (i + 1) * M_PI / 3);
+        cairo_close_path(cr);
+        const Rgb ball[] = {hex(0xe04040), hex(0xf4f0e8), hex(0x3a8ad0)};
+        setColor(cr, ball[i % 3]);
+        cairo_fill(cr);
+    }
+    glow(cr, 458, 726, 30, {1, 1, 1}, 0.5);
+    softShadow(cr, 300, 600, 110, 10, 0.35);
+    cairo_save(cr);
+    cairo_translate(cr, 300, 590);
+    cairo_rotate(cr, 0.08);
+    roundedRect(cr, -100, -10, 200, 20, 10);
+    fillLinear(cr, 0, -10, 0, 10, hex(0xd8c8b0), hex(0x7a6a58));
+    grainPath(cr, 0.8, 0.3);
+    cairo_restore(cr);
+    for (int i = 0; i < 14; ++i) {
+        const double sx = rng.range(220, 1180), sy = rng.range(540, 790), r = rng.range(5, 9);
+        cairo_move_to(cr, sx, sy + r * 0.6);
+        cairo_arc(cr, sx, sy, r, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        fillLinear(cr, sx - r, sy - r, sx + r, sy + r, hex(0xfff0e8), hex(0xd89a88));
+        cairo_new_path(cr);
+    }
+    cairo_move_to(cr, 1000, 330);
+    cairo_line_to(cr, 1040, 330);
+    cairo_line_to(cr, 1034, 338);
+    cairo_line_to(cr, 1006, 338);
+    cairo_close_path(cr);
+    cairo_move_to(cr, 1020, 290);
+    cairo_line_to(cr, 1038, 328);
+    cairo_line_to(cr, 1020, 328);
+    cairo_close_path(cr);
+    setColor(cr, hex(0xf4f0e8));
+    cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double gx = rng.range(300, 900), gy = rng.range(60, 240), gs = rng.range(8, 16);
+        cairo_set_line_width(cr, 2);
+        setColor(cr, hex(0x3a3a44), 0.7);
+        cairo_move_to(cr, gx - gs, gy);
+        cairo_curve_to(cr, gx - gs * 0.5, gy - gs * 0.5, gx - gs * 0.2, gy - gs * 0.4, gx, gy);
+        cairo_curve_to(cr, gx + gs * 0.2, gy - gs * 0.4, gx + gs * 0.5, gy - gs * 0.5, gx + gs, gy);
+        cairo_stroke(cr);
+    }
     grass(cr, 0, 700, 300, 100, hex(0x9aa85a), 120, rng);
     lightShaft(cr, 900, 0, 200, 500, 800, -500, 0.1);
     vignette(cr, kW, kH, 0.35);
@@ -314,7 +417,35 @@ void paintDesertCamp(cairo_t* cr) {
     cairo_fill(cr);
     tent(cr, 80, 560, 360, 260, hex(0xe8d8b8), hex(0xb0402a));
     tent(cr, 560, 520, 260, 190, hex(0xd8c8a8), hex(0x3a5a9a));
+    stones(cr, 0, 560, kW, 240, hex(0xb09070), 26, 12, rng);
     rug(cr, 620, 660, 220, 60, hex(0xa83a2a), hex(0xe8b840));
+    const Rgb cushions[] = {hex(0x3a6ab0), hex(0xe8b840), hex(0x6a3a8a), hex(0x2a8a6a)};
+    for (int i = 0; i < 4; ++i) {
+        const double cx = 500 + i * 80, cy = 640 + (i % 2) * 20;
+        roundedRect(cr, cx - 32, cy - 18, 64, 36, 14);
+        fillLinear(cr, cx - 32, cy - 18, cx + 32, cy + 18, shade(cushions[i], 0.3),
+                   shade(cushions[i], -0.35));
+        cairo_new_path(cr);
+    }
+    // a rope of lanterns between the tents
+    cairo_set_line_width(cr, 2);
+    setColor(cr, hex(0x3a2a1a));
+    cairo_move_to(cr, 260, 300);
+    cairo_curve_to(cr, 380, 420, 560, 420, 690, 330);
+    cairo_stroke(cr);
+    for (int i = 1; i < 6; ++i) {
+        const double t = i / 6.0, u = 1 - t;
+        const double lx =
+            u * u * u * 260 + 3 * u * u * t * 380 + 3 * u * t * t * 560 + t * t * t * 690;
+        const double ly =
+            u * u * u * 300 + 3 * u * u * t * 420 + 3 * u * t * t * 420 + t * t * t * 330;
+        glow(cr, lx, ly + 14, 40, hex(0xffc060), 0.5);
+        roundedRect(cr, lx - 8, ly + 2, 16, 24, 6);
+        setColor(cr, hex(0xffd070));
+        cairo_fill(cr);
+    }
+    clutter(cr, 180, 590, 200, 1.0, rng);
+    clutter(cr, 700, 760, 200, 1.1, rng);
     // camp fire with its glow
     glow(cr, 900, 640, 260, hex(0xffa040), 0.4);
     for (int i = 0; i < 6; ++i) {
@@ -338,7 +469,6 @@ void paintDesertCamp(cairo_t* cr) {
     crate(cr, 1060, 760, 100, 80, hex(0xa8804e), 1);
     jar(cr, 520, 740, 60, 80, hex(0xc87848), hex(0xb05a30));
     jar(cr, 590, 760, 44, 60, hex(0xd89060), hex(0xc06a3a));
-    stones(cr, 0, 560, kW, 240, hex(0xb09070), 26, 12, rng);
     grass(cr, 900, 470, 300, 40, hex(0x8a9a4a), 120, rng);
     lightShaft(cr, 1000, 0, 200, 400, 800, -600, 0.08);
     vignette(cr, kW, kH, 0.5);

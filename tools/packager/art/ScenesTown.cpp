@@ -192,7 +192,7 @@ void snowman(cairo_t* cr, double x, double baseY, double size) {
     cairo_rectangle(cr, x - size * 0.3, headY - radii[2] * 1.6 + size * 0.22, size * 0.6, 6);
     setColor(cr, hex(0x2a2a30));
     cairo_fill(cr);
-    cairo_rectangle(cr, x - radii[1], baseY - 2 * radii[0] - 6, radii[1] * 2, 12);
+    cairo_rectangle(cr, x - radii[2], baseY - 2 * radii[0] - radii[1] * 1.8 + 2, radii[2] * 2, 10);
     setColor(cr, hex(0xc83a3a));
     cairo_fill(cr);
 }
@@ -219,6 +219,47 @@ void lampPost(cairo_t* cr, double x, double baseY, double h, bool lit) {
     cairo_close_path(cr);
     setColor(cr, hex(0x2a2a30));
     cairo_fill(cr);
+}
+
+void gull(cairo_t* cr, double x, double y, double size) {
+    cairo_set_line_width(cr, size * 0.18);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, hex(0x3a3a44), 0.8);
+    cairo_move_to(cr, x - size, y);
+    cairo_curve_to(cr, x - size * 0.6, y - size * 0.5, x - size * 0.2, y - size * 0.4, x, y);
+    cairo_curve_to(cr, x + size * 0.2, y - size * 0.4, x + size * 0.6, y - size * 0.5, x + size, y);
+    cairo_stroke(cr);
+}
+
+void lifebuoy(cairo_t* cr, double x, double y, double r) {
+    for (int i = 0; i < 8; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, r, i * M_PI / 4, (i + 1) * M_PI / 4);
+        cairo_arc_negative(cr, x, y, r * 0.55, (i + 1) * M_PI / 4, i * M_PI / 4);
+        cairo_close_path(cr);
+        setColor(cr, i % 2 ? hex(0xf4f0e8) : hex(0xe04030));
+        cairo_fill(cr);
+    }
+    ellipse(cr, x, y, r, r);
+    cairo_set_line_width(cr, 1.5);
+    setColor(cr, hex(0x5a2a20), 0.6);
+    cairo_stroke(cr);
+}
+
+void suitcase(cairo_t* cr, double x, double baseY, double w, double h, Rgb c) {
+    softShadow(cr, x + w / 2, baseY, w * 0.6, 8, 0.4);
+    roundedRect(cr, x, baseY - h, w, h, 8);
+    fillLinear(cr, x, 0, x + w, 0, shade(c, 0.2), shade(c, -0.35));
+    grainPath(cr, 0.4, 0.6);
+    cairo_rectangle(cr, x + 8, baseY - h + 10, w - 16, 6);
+    cairo_rectangle(cr, x + 8, baseY - 20, w - 16, 6);
+    setColor(cr, hex(0xc8a060));
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 5);
+    setColor(cr, hex(0x2a1a12));
+    cairo_new_path(cr);
+    cairo_arc(cr, x + w / 2, baseY - h, 12, M_PI, 2 * M_PI);
+    cairo_stroke(cr);
 }
 
 } // namespace
@@ -266,6 +307,33 @@ void paintHarbour(cairo_t* cr) {
     waves(cr, 0, 345, kW, 455, hex(0xd8f0ff), 420, rng);
     boat(cr, 80, 470, 260, hex(0xd84a3a), rng);
     boat(cr, 560, 420, 180, hex(0x3a6ab8), rng);
+    // a steamer on the horizon, buoys and gulls
+    cairo_move_to(cr, 700, 330);
+    cairo_line_to(cr, 860, 330);
+    cairo_line_to(cr, 845, 345);
+    cairo_line_to(cr, 712, 345);
+    cairo_close_path(cr);
+    setColor(cr, hex(0x3a4a5a));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 740, 310, 70, 20);
+    setColor(cr, hex(0xe8e4dc));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 770, 290, 14, 22);
+    setColor(cr, hex(0xc83a2a));
+    cairo_fill(cr);
+    for (int i = 0; i < 4; ++i) {
+        const double bx = 420 + i * 190, by = 500 + (i % 2) * 40;
+        ellipse(cr, bx, by, 14, 16);
+        fillLinear(cr, bx - 14, by - 16, bx + 14, by + 16, hex(0xf06a4a), hex(0x8a2a1a));
+        cairo_new_path(cr);
+        cairo_rectangle(cr, bx - 14, by - 3, 28, 6);
+        setColor(cr, hex(0xf4f0e8));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 6; ++i) {
+        gull(cr, rng.range(100, 1100), rng.range(60, 260), rng.range(10, 20));
+    }
+    boat(cr, 860, 520, 220, hex(0x3a8a5a), rng);
     // the wooden pier in the front, on posts
     for (double px = 20; px < kW; px += 140) {
         cairo_rectangle(cr, px, 560, 22, 240);
@@ -297,6 +365,35 @@ void paintHarbour(cairo_t* cr) {
     }
     cairo_stroke(cr);
     lampPost(cr, 680, 620, 200, false);
+    for (double px : {20.0, 300.0, 580.0}) {
+        cairo_rectangle(cr, px, 520, 26, 90);
+        fillLinear(cr, px, 0, px + 26, 0, hex(0x8a6a4a), hex(0x3a2818));
+        cairo_new_path(cr);
+    }
+    lifebuoy(cr, 313, 560, 34);
+    // crates of fish and a lobster pot
+    for (int i = 0; i < 2; ++i) {
+        const double cx = 40 + i * 150;
+        crate(cr, cx, 790, 130, 60, hex(0x9a8058), 1);
+        for (int f = 0; f < 5; ++f) {
+            ellipse(cr, cx + 20 + f * 22, 730, 14, 6);
+            fillLinear(cr, cx, 722, cx, 738, hex(0xd8e0e8), hex(0x6a7a8a));
+            cairo_new_path(cr);
+        }
+    }
+    cairo_move_to(cr, 560, 780);
+    cairo_curve_to(cr, 560, 700, 700, 700, 700, 780);
+    cairo_close_path(cr);
+    setColor(cr, hex(0x8a6a3a), 0.3);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 3);
+    setColor(cr, hex(0x6a4a2a));
+    cairo_stroke(cr);
+    for (double t = 580; t < 700; t += 20) {
+        cairo_move_to(cr, t, 780);
+        cairo_line_to(cr, t, 725);
+    }
+    cairo_stroke(cr);
     lightShaft(cr, 900, 0, 200, 400, 800, -500, 0.08);
     vignette(cr, kW, kH, 0.45);
 }
@@ -347,6 +444,29 @@ void paintMarket(cairo_t* cr) {
         }
     }
     pottedPlant(cr, 1160, 450, 90, hex(0xb8643a), hex(0x4a8a3a), 1, rng);
+    for (double px : {240.0, 730.0, 990.0}) {
+        pottedPlant(cr, px, 440, 70, hex(0xc8744a), hex(0x5a9a42), 1, rng);
+        for (int i = 0; i < 5; ++i) {
+            flower(cr, px + rng.range(-25, 25), 440 - rng.range(40, 70), 6, hex(0xe84a6a));
+        }
+    }
+    clutter(cr, 70, 620, 280, 1.0, rng);
+    clutter(cr, 470, 590, 260, 1.0, rng);
+    clutter(cr, 850, 640, 300, 1.0, rng);
+    // shop signs hanging from the facades
+    for (double sx : {150.0, 620.0, 1070.0}) {
+        cairo_set_line_width(cr, 4);
+        setColor(cr, hex(0x2a2a2a));
+        cairo_move_to(cr, sx - 40, 250);
+        cairo_line_to(cr, sx + 40, 250);
+        cairo_stroke(cr);
+        roundedRect(cr, sx - 34, 258, 68, 44, 6);
+        fillLinear(cr, sx - 34, 258, sx + 34, 302, hex(0xe8c870), hex(0x8a5a20));
+        cairo_new_path(cr);
+        ellipse(cr, sx, 280, 12, 12);
+        setColor(cr, hex(0x7a2a1a));
+        cairo_fill(cr);
+    }
     lampPost(cr, 400, 460, 220, false);
     lightShaft(cr, 900, 0, 240, 500, 800, -500, 0.1);
     vignette(cr, kW, kH, 0.4);
@@ -377,8 +497,6 @@ void paintWinterVillage(cairo_t* cr) {
     }
     pine(cr, 1120, 760, 380, hex(0x2a4a3a), true, rng);
     pine(cr, 40, 790, 300, hex(0x2a4a3a), true, rng);
-    snowman(cr, 400, 720, 120);
-    lampPost(cr, 720, 640, 220, true);
     for (double x = 120; x < 420; x += 28) {
         cairo_rectangle(cr, x, 560, 14, 70);
         fillLinear(cr, x, 0, x + 14, 0, hex(0x8a5a3a), hex(0x4a2a1a));
@@ -387,6 +505,27 @@ void paintWinterVillage(cairo_t* cr) {
         setColor(cr, hex(0xffffff));
         cairo_fill(cr);
     }
+    snowman(cr, 400, 720, 120);
+    // a woodpile by the blue house and wreaths on the doors
+    for (int r = 0; r < 3; ++r) {
+        for (int i = 0; i < 5 - r; ++i) {
+            const double lx = 1070 + i * 22 + r * 11, ly = 470 - r * 20;
+            ellipse(cr, lx, ly, 11, 11);
+            fillLinear(cr, lx - 11, ly - 11, lx + 11, ly + 11, hex(0xd8b080), hex(0x7a5030));
+            cairo_new_path(cr);
+        }
+    }
+    cairo_rectangle(cr, 1060, 416, 120, 8);
+    setColor(cr, hex(0xffffff));
+    cairo_fill(cr);
+    for (double wx : {220.0, 560.0, 940.0}) {
+        ellipse(cr, wx, 440 - (wx == 560.0 ? -0 : 0), 13, 13);
+        cairo_set_line_width(cr, 7);
+        setColor(cr, hex(0x2a6a3a));
+        cairo_stroke(cr);
+    }
+
+    lampPost(cr, 720, 640, 220, true);
     crate(cr, 900, 700, 110, 80, hex(0xa8804e), -1);
     barrel(cr, 1010, 700, 70, 90, hex(0x7a4a2a));
     // a sledge
@@ -449,6 +588,21 @@ void paintStation(cairo_t* cr) {
     cairo_rectangle(cr, 0, 450, kW, 12);
     setColor(cr, hex(0xd8b050));
     cairo_fill(cr);
+    // carriage joints, doors and the curved roof line
+    for (double x = 0; x < kW; x += 450) {
+        cairo_rectangle(cr, x + 430, 300, 20, 240);
+        setColor(cr, hex(0x1a1a1a));
+        cairo_fill(cr);
+        roundedRect(cr, x + 360, 330, 60, 200, 6);
+        fillLinear(cr, x + 360, 0, x + 420, 0, hex(0x3a6a4a), hex(0x1a3a22));
+        cairo_new_path(cr);
+        ellipse(cr, x + 410, 440, 4, 4);
+        setColor(cr, hex(0xd8b050));
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, 0, 296, kW, 10);
+    setColor(cr, hex(0x1a2a1a));
+    cairo_fill(cr);
     fillVertical(cr, 0, 540, kW, 260, {{0, hex(0xb8b0a0)}, {1, hex(0x8a8070)}});
     tiles(cr, 0, 560, kW, 240, 80, hex(0xb8b0a0), hex(0xa09888), rng);
     cairo_rectangle(cr, 0, 540, kW, 22);
@@ -490,6 +644,22 @@ void paintStation(cairo_t* cr) {
             cairo_fill(cr);
         }
     }
+    // a luggage trolley with a stack of cases
+    softShadow(cr, 1000, 770, 130, 12, 0.45);
+    cairo_rectangle(cr, 880, 730, 240, 14);
+    setColor(cr, hex(0x5a5a60));
+    cairo_fill(cr);
+    for (double wx : {900.0, 1100.0}) {
+        ellipse(cr, wx, 760, 16, 16);
+        setColor(cr, hex(0x2a2a2a));
+        cairo_fill(cr);
+    }
+    suitcase(cr, 890, 730, 110, 60, hex(0x7a3a2a));
+    suitcase(cr, 1000, 730, 110, 70, hex(0x3a5a6a));
+    suitcase(cr, 910, 670, 90, 50, hex(0x8a6a3a));
+    suitcase(cr, 1010, 660, 80, 44, hex(0x5a3a5a));
+    clutter(cr, 90, 600, 220, 0.9, rng);
+    clutter(cr, 870, 600, 220, 0.9, rng);
     const Rgb cases[] = {hex(0x8a3a2a), hex(0x3a4a6a), hex(0x6a5a3a), hex(0x2a5a4a)};
     for (int i = 0; i < 6; ++i) {
         const double sx = 400 + i * 70 + rng.range(-10, 10), h = rng.range(60, 100);
@@ -507,9 +677,15 @@ void paintStation(cairo_t* cr) {
         cairo_arc(cr, sx + 32, 760 - h, 12, M_PI, 2 * M_PI);
         cairo_stroke(cr);
     }
-    crate(cr, 1080, 790, 100, 80, hex(0xb08a58), -1);
     lampPost(cr, 360, 600, 240, true);
     lampPost(cr, 800, 600, 240, true);
+    for (int i = 0; i < 5; ++i) {
+        const double px = rng.range(60, 860), py = rng.range(720, 790);
+        ellipse(cr, px, py, 14, 9);
+        ellipse(cr, px + 12, py - 8, 6, 6);
+        fillLinear(cr, px - 14, py - 14, px + 18, py + 9, hex(0xb8bcc8), hex(0x5a5e6a));
+        cairo_new_path(cr);
+    }
     lightShaft(cr, 200, 0, 160, 400, 800, 300, 0.12);
     vignette(cr, kW, kH, 0.5);
 }
