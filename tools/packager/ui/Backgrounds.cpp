@@ -240,14 +240,14 @@ pkg::Canvas mainMenuBackground(cairo_font_face_t* font) {
     cairo_rectangle(cr, hx + 8, hy - 36, 18, 18);
     cairo_set_source_rgb(cr, 1, 0.85, 0.45);
     cairo_fill(cr);
-    magnifier(cr, W * 0.13, H * 0.7, 150, 0.6);
+    magnifier(cr, W * 0.14, H * 0.55, 140, 0.6);
     magnifier(cr, W * 0.9, H * 0.5, 95, 2.4);
     for (int i = 0; i < 14; ++i) {
         sparkle(cr, rnd.range(W * 0.05, W * 0.95), rnd.range(H * 0.45, H * 0.8), rnd.range(6, 14),
                 0.85);
     }
     // the title on a wooden sign across the top
-    const double sw = 1180, sh = 200, sx = (W - sw) / 2, sy = 26;
+    const double sw = 1150, sh = 168, sx = (W - sw) / 2, sy = 18;
     softShadow(cr, sx, sy, sw, sh, 60, 26, 12, 0.7);
     roundedRect(cr, sx, sy, sw, sh, 60);
     setColour(cr, palette::kDarkWood);
@@ -261,7 +261,7 @@ pkg::Canvas mainMenuBackground(cairo_font_face_t* font) {
     setColour(cr, palette::kGold, 0.85);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    titleText(cr, font, "Hidden Objects", W / 2, sy + sh * 0.5 + 46, 128);
+    titleText(cr, font, "Hidden Objects", W / 2, sy + sh * 0.5 + 36, 104);
     sparkle(cr, sx + 70, sy + 40, 22, 0.95);
     sparkle(cr, sx + sw - 60, sy + sh - 40, 18, 0.9);
     vignette(cr, 0.35);
