@@ -1,0 +1,5 @@
+#include "Classes/db/SQLiteException.hpp"
+
+SQLiteException::SQLiteException(int code, const std::string& message)
+    : std::runtime_error(message), mCode(code) {
+}
