@@ -14,6 +14,7 @@ namespace eng {
 
 class Action;
 class ActionManager;
+class PropertyWriter;
 class Scheduler;
 class Touch;
 
@@ -48,6 +49,9 @@ class Node : public Ref {
 
     /// The class name for scene dumps; every engine node class overrides it.
     virtual const char* getClassName() const { return "Node"; }
+    /// Adds the node's own properties to a scene dump (an item's id, a tile's level); the
+    /// common ones (geometry, tag, visibility) are written by the dump itself. Nothing here.
+    virtual void describe(PropertyWriter& /*writer*/) const {}
 
     // --- geometry
     const Point& getPosition() const { return mPosition; }
