@@ -92,37 +92,64 @@ void drawGlyph(cairo_t* cr, Glyph glyph, double cx, double cy, double side, Rgb 
     cairo_restore(cr);
 }
 
+namespace {
+
+// where a tile's body, glyph and caption go; the pressed look only moves down by `press`
+struct TileLayout {
+    double x, y, w, h, radius, press;
+    double glyphX, glyphSide;
+    double textLeft, textRight, textHeight;
+};
+
+TileLayout layoutTile(const ButtonStyle& style, int tileWidth, int tileHeight, int index,
+                      Look look) {
+    TileLayout t{};
+    const double m = tileHeight * 0.08;
+    t.press = look == Look::Pressed ? m * 0.45 : 0.0;
+    t.x = index * tileWidth + m;
+    t.y = m * 0.55 + t.press;
+    t.w = tileWidth - 2 * m;
+    t.h = tileHeight - m * 1.9;
+    t.radius = t.h * 0.42;
+    t.glyphSide = t.h * 0.5;
+    t.textLeft = t.x + t.radius * 0.55;
+    if (style.glyph != Glyph::None) {
+        t.glyphX = style.caption.empty() ? t.x + t.w * 0.5 : t.textLeft + t.glyphSide * 0.6;
+        t.textLeft = t.glyphX + t.glyphSide * 0.7;
+    }
+    t.textRight = t.x + t.w - t.radius * 0.55;
+    t.textHeight = t.h * 0.36;
+    return t;
+}
+
+} // namespace
+
+double captionFontSize(cairo_font_face_t* font, const ButtonStyle& style, int tileWidth,
+                       int tileHeight) {
+    const TileLayout t = layoutTile(style, tileWidth, tileHeight, 0, Look::Normal);
+    return fittedFontSize(font, style.caption, t.textRight - t.textLeft, t.textHeight);
+}
+
 pkg::Canvas buttonStrip(cairo_font_face_t* font, const ButtonStyle& style, int tileWidth,
-                        int tileHeight, int tiles) {
+                        int tileHeight, int tiles, double fontSize) {
     pkg::Canvas strip(tileWidth * tiles, tileHeight);
     cairo_t* cr = strip.cr();
     const Look looks[] = {Look::Normal, Look::Pressed, Look::Disabled};
-    for (int t = 0; t < tiles; ++t) {
-        const Look look = looks[t];
+    for (int i = 0; i < tiles; ++i) {
+        const Look look = looks[i];
+        const TileLayout t = layoutTile(style, tileWidth, tileHeight, i, look);
         const double m = tileHeight * 0.08;
-        const double press = look == Look::Pressed ? m * 0.45 : 0.0;
-        const double x = t * tileWidth + m, y = m * 0.55 + press;
-        const double w = tileWidth - 2 * m, h = tileHeight - m * 1.9;
-        const double radius = h * 0.42;
-        softShadow(cr, x, y, w, h, radius, m * (look == Look::Pressed ? 0.6 : 1.0),
+        softShadow(cr, t.x, t.y, t.w, t.h, t.radius, m * (look == Look::Pressed ? 0.6 : 1.0),
                    m * (look == Look::Pressed ? 0.35 : 0.7), 0.55);
-        glossyBody(cr, x, y, w, h, radius, style.colour, look);
+        glossyBody(cr, t.x, t.y, t.w, t.h, t.radius, style.colour, look);
 
         const Rgb outline = shade(lookColour(style.colour, look), 0.38);
-        const double cy = y + h * 0.5;
-        const double glyphSide = h * 0.5;
-        double textLeft = x + radius * 0.55;
-        if (style.glyph != Glyph::None) {
-            const double gx =
-                style.caption.empty() ? x + w * 0.5 : x + radius * 0.55 + glyphSide * 0.6;
-            drawGlyph(cr, style.glyph, gx, cy, glyphSide, outline);
-            textLeft = gx + glyphSide * 0.7;
-        }
+        const double cy = t.y + t.h * 0.5;
+        drawGlyph(cr, style.glyph, t.glyphX, cy, t.glyphSide, outline);
         if (!style.caption.empty()) {
-            const double right = x + w - radius * 0.55;
             const Rgb fill = look == Look::Disabled ? Rgb{0.9, 0.9, 0.9} : Rgb{1.0, 0.99, 0.94};
-            caption(cr, font, style.caption, (textLeft + right) * 0.5, cy, right - textLeft,
-                    h * 0.36, fill, outline);
+            caption(cr, font, style.caption, (t.textLeft + t.textRight) * 0.5, cy, fontSize, fill,
+                    outline);
         }
     }
     return strip;

@@ -18,9 +18,14 @@ struct ButtonStyle {
     Glyph glyph = Glyph::None;
 };
 
-/// A strip of `tiles` looks (2 or 3), each tileWidth x tileHeight pixels.
+/// The largest caption font size that fits the style's caption into a tile of that size.
+double captionFontSize(cairo_font_face_t* font, const ButtonStyle& style, int tileWidth,
+                       int tileHeight);
+
+/// A strip of `tiles` looks (2 or 3), each tileWidth x tileHeight pixels, the caption drawn
+/// at `fontSize` (a sheet passes the smallest fitting size of its buttons, so they match).
 pkg::Canvas buttonStrip(cairo_font_face_t* font, const ButtonStyle& style, int tileWidth,
-                        int tileHeight, int tiles);
+                        int tileHeight, int tiles, double fontSize);
 
 /// Draws the glyph in white with a dark outline, centred on (cx, cy) within a square of side.
 void drawGlyph(cairo_t* cr, Glyph glyph, double cx, double cy, double side, Rgb outline);

@@ -6,6 +6,7 @@
 #include "ui/SmallImages.hpp"
 #include "ui/SpriteSheet.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <future>
 
@@ -30,9 +31,13 @@ struct SheetFrame {
 
 void writeSheet(const pkg::PackageContext& ctx, cairo_font_face_t* font, const std::string& base,
                 const std::vector<SheetFrame>& frames, int tileWidth, int tileHeight) {
+    double fontSize = 1e9;
+    for (const SheetFrame& f : frames) {
+        fontSize = std::min(fontSize, captionFontSize(font, f.style, tileWidth, tileHeight));
+    }
     SpriteSheet sheet(base + ".png");
     for (const SheetFrame& f : frames) {
-        sheet.addFrame(f.name, buttonStrip(font, f.style, tileWidth, tileHeight, 2));
+        sheet.addFrame(f.name, buttonStrip(font, f.style, tileWidth, tileHeight, 2, fontSize));
     }
     pkg::writeFile(ctx.outDir / (base + ".png"), sheet.packTexture().encodePng());
     pkg::writeTextFile(ctx.outDir / (base + ".plist"), sheet.describe());
@@ -93,7 +98,7 @@ void buildInterface(const pkg::PackageContext& ctx) {
             writeSheet(ctx, face, "main_menu_buttons",
                        {{"btn_play.png", {"Play", kGreen, Glyph::Play}},
                         {"btn_rate.png", {"Rate", kOrange, Glyph::Star}},
-                        {"btn_more_games.png", {"More Games", kBlue, Glyph::Grid}}},
+                        {"btn_more_games.png", {"More Games", kBlue, Glyph::None}}},
                        kMainTileWidth, kMainTileHeight);
         },
         [&] {

@@ -123,20 +123,40 @@ void glossyBody(cairo_t* cr, double x, double y, double w, double h, double radi
     cairo_restore(cr);
 }
 
-void caption(cairo_t* cr, cairo_font_face_t* font, const std::string& text, double cx, double cy,
-             double maxWidth, double maxHeight, Rgb fill, Rgb outline) {
-    cairo_save(cr);
+namespace {
+
+// the font's cap height per unit of size: captions are centred and fitted on it, so a row
+// of captions shares one baseline whatever letters they hold
+double capHeightPerSize(cairo_t* cr) {
+    cairo_font_extents_t fext;
+    cairo_font_extents(cr, &fext);
+    return fext.ascent * 0.72 / 100.0;
+}
+
+} // namespace
+
+double fittedFontSize(cairo_font_face_t* font, const std::string& text, double maxWidth,
+                      double maxHeight) {
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
     cairo_set_font_face(cr, font);
     cairo_set_font_size(cr, 100.0);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, text.c_str(), &ext);
-    cairo_font_extents_t fext;
-    cairo_font_extents(cr, &fext);
-    // fit by the ink width and the font's cap height, so captions of one row share a size
-    const double capHeight = fext.ascent * 0.72;
-    const double size =
-        100.0 * std::min(maxWidth / std::max(ext.width, 1.0), maxHeight / std::max(capHeight, 1.0));
+    const double cap = capHeightPerSize(cr) * 100.0;
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    return 100.0 * std::min(maxWidth / std::max(ext.width, 1.0), maxHeight / std::max(cap, 1.0));
+}
+
+void caption(cairo_t* cr, cairo_font_face_t* font, const std::string& text, double cx, double cy,
+             double size, Rgb fill, Rgb outline) {
+    cairo_save(cr);
+    cairo_set_font_face(cr, font);
+    cairo_set_font_size(cr, 100.0);
+    const double capHeight = capHeightPerSize(cr) * 100.0;
     cairo_set_font_size(cr, size);
+    cairo_text_extents_t ext;
     cairo_text_extents(cr, text.c_str(), &ext);
     const double k = size / 100.0;
     const double tx = cx - ext.width * 0.5 - ext.x_bearing;

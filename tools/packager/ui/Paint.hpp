@@ -55,10 +55,15 @@ void glossyBody(cairo_t* cr, double x, double y, double w, double h, double radi
 /// Effective body colour for a look (disabled turns grey).
 Rgb lookColour(Rgb colour, Look look);
 
-/// Draws text centred on (cx, cy), as large as fits maxWidth x maxHeight: a drop shadow, a
-/// dark outline of `outline` colour and a fill of `fill` colour.
+/// The font size at which text is as large as fits maxWidth x maxHeight (ink width, cap
+/// height).
+double fittedFontSize(cairo_font_face_t* font, const std::string& text, double maxWidth,
+                      double maxHeight);
+
+/// Draws text centred on (cx, cy) at `size`: a drop shadow, a dark outline of `outline`
+/// colour and a fill of `fill` colour.
 void caption(cairo_t* cr, cairo_font_face_t* font, const std::string& text, double cx, double cy,
-             double maxWidth, double maxHeight, Rgb fill, Rgb outline);
+             double size, Rgb fill, Rgb outline);
 
 /// Small deterministic generator for textures (no global state, same sequence every run).
 class Random {

@@ -191,7 +191,8 @@ pkg::Canvas loadingPlate(cairo_font_face_t* font) {
     setColour(cr, kGold, 0.8);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    caption(cr, font, "Loading...", 225, 80, 300, 40, shade(kGold, 1.25), palette::kDarkWood);
+    caption(cr, font, "Loading...", 225, 80, fittedFontSize(font, "Loading...", 300, 40),
+            shade(kGold, 1.25), palette::kDarkWood);
     for (int i = 0; i < 5; ++i) {
         cairo_new_path(cr);
         cairo_arc(cr, 165 + i * 30, 124, 7, 0, 2 * M_PI);
