@@ -2,8 +2,9 @@
 #include "Items.hpp"
 #include "Locations.hpp"
 
+#include <algorithm>
 #include <cassert>
-#include <numeric>
+#include <utility>
 
 namespace art {
 
@@ -57,13 +58,8 @@ const ItemKind kKinds[] = {
 };
 
 constexpr int kKindCount = sizeof(kKinds) / sizeof(kKinds[0]);
-// Steps through the catalogue: coprime with its size, so 21 steps never repeat a kind, and
-// each location starts elsewhere, so no two lists are equal.
-constexpr int kKindStep = 3;
-constexpr int kLocationOffset = 13;
 static_assert(kKindCount >= 40, "the catalogue needs at least 40 kinds");
-static_assert(std::gcd(kKindCount, kKindStep) == 1 && std::gcd(kKindCount, kLocationOffset) == 1,
-              "step and offset must stay coprime with the catalogue size");
+static_assert(kKindCount >= kItemsPerLocation, "a location needs that many distinct kinds");
 
 const ItemKind& kindAt(int kind) {
     assert(kind >= 0 && kind < kKindCount &&
@@ -127,10 +123,17 @@ double itemAspect(int kind) {
 std::array<int, kItemsPerLocation> locationItemKinds(int location) {
     assert(location >= 0 && location < kLocationCount &&
            "location out of range: use 0 to kLocationCount - 1");
-    std::array<int, kItemsPerLocation> kinds{};
-    for (int i = 0; i < kItemsPerLocation; ++i) {
-        kinds[i] = (location * kLocationOffset + i * kKindStep) % kKindCount;
+    // a seeded shuffle of the whole catalogue, so each location gets its own mix
+    std::array<int, kKindCount> order{};
+    for (int i = 0; i < kKindCount; ++i) {
+        order[i] = i;
     }
+    Rng rng(static_cast<std::uint32_t>(1000 + location * 7919));
+    for (int i = kKindCount - 1; i > 0; --i) {
+        std::swap(order[i], order[rng.below(i + 1)]);
+    }
+    std::array<int, kItemsPerLocation> kinds{};
+    std::copy(order.begin(), order.begin() + kItemsPerLocation, kinds.begin());
     return kinds;
 }
 

@@ -9,6 +9,9 @@ void planks(cairo_t* cr, double x, double y, double w, double h, double board, b
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
+    // an opaque base under the boards, so seams at fractional edges never let light through
+    setColor(cr, shade(wood, -0.3));
+    cairo_paint(cr);
     const double span = vertical ? w : h, length = vertical ? h : w;
     for (double s = 0; s < span; s += board) {
         const Rgb c = shade(wood, rng.range(-0.12, 0.1));

@@ -412,8 +412,9 @@ void drawBottle(cairo_t* cr) {
 
 void drawHammer(cairo_t* cr) {
     cairo_save(cr);
-    cairo_translate(cr, 50, 50);
+    cairo_translate(cr, 50, 52);
     cairo_rotate(cr, -0.6);
+    cairo_scale(cr, 0.86, 0.86);
     roundedRect(cr, -6, -22, 12, 70, 5);
     ink(cr, hex(0xb07a44));
     cairo_move_to(cr, -34, -44);

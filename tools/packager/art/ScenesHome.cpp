@@ -160,8 +160,8 @@ void paintKitchen(cairo_t* cr) {
     // counter with cupboards, stove and sink
     cabinet(cr, 0, 640, 400, 170, hex(0x7a9ab0), 2, rng);
     cabinet(cr, 400, 640, 400, 170, hex(0x7a9ab0), 3, rng);
-    cairo_rectangle(cr, 820, 470, 260, 170);
-    fillLinear(cr, 820, 0, 1080, 0, hex(0xf0f0f0), hex(0xa0a8b0));
+    cairo_rectangle(cr, 800, 470, 280, 170);
+    fillLinear(cr, 800, 0, 1080, 0, hex(0xf0f0f0), hex(0xa0a8b0));
     cairo_new_path(cr);
     roundedRect(cr, 850, 530, 200, 90, 8);
     setColor(cr, hex(0x2a2a30));

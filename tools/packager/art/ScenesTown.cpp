@@ -400,7 +400,7 @@ void paintHarbour(cairo_t* cr) {
 
 void paintMarket(cairo_t* cr) {
     Rng rng(83);
-    sky(cr, kW, 300, hex(0x6aa0d8), hex(0xf0e8d8), 1050, 60, hex(0xfff4d0));
+    sky(cr, kW, 440, hex(0x6aa0d8), hex(0xf0e8d8), 1050, 60, hex(0xfff4d0));
     const Rgb walls[] = {hex(0xe8c8a0), hex(0xd89a7a), hex(0xf0e0b8), hex(0xc8b098)};
     for (int i = 0; i < 5; ++i) {
         house(cr, i * 250 - 20, 440, 230, 260 + rng.range(0, 60), walls[i % 4], hex(0x8a3a2a),
