@@ -193,6 +193,11 @@ bool buildPackage(const CommandLine& line) {
         writePreview(PreviewInput{line.outDir, line.password, *line.previewDir, stages, boxes},
                      jobs);
     }
+#ifdef HO_PACKAGER_HAS_UI
+    if (line.previewDir && parts.interface) {
+        ui::writeContactSheet(line.outDir, line.fontPath, *line.previewDir / "interface.png");
+    }
+#endif
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("packager: done in %.1f s\n", seconds);
