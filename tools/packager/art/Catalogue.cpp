@@ -162,7 +162,7 @@ void drawItemHidden(cairo_t* cr, int location, int kind, double x, double y, dou
     cairo_paint(cr);
     cairo_pattern_destroy(light);
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.86);
+    cairo_paint_with_alpha(cr, 0.84);
     cairo_restore(cr);
 }
 

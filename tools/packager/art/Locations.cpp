@@ -9,21 +9,21 @@ namespace art {
 namespace {
 
 const LocationStyle kLocations[kLocationCount] = {
-    {"garden", "Garden", paintGarden, hex(0x5a8a3a), 0.30, -1},
-    {"beach", "Beach", paintBeach, hex(0xe0c890), 0.30, 1},
-    {"kitchen", "Kitchen", paintKitchen, hex(0xc8a070), 0.28, -1},
-    {"attic", "Attic", paintAttic, hex(0x8a6a48), 0.35, 1},
-    {"library", "Library", paintLibrary, hex(0x7a4a2a), 0.33, -1},
-    {"harbour", "Harbour", paintHarbour, hex(0x5a7a8a), 0.30, 1},
-    {"forest", "Forest", paintForest, hex(0x3a5a2a), 0.35, -1},
-    {"market", "Market", paintMarket, hex(0xc08050), 0.28, 1},
-    {"winter_village", "Winter Village", paintWinterVillage, hex(0xb8c8e0), 0.32, -1},
-    {"desert_camp", "Desert Camp", paintDesertCamp, hex(0xd8a060), 0.32, 1},
-    {"workshop", "Workshop", paintWorkshop, hex(0x8a6a4a), 0.33, -1},
-    {"greenhouse", "Greenhouse", paintGreenhouse, hex(0x6a9a5a), 0.30, 1},
-    {"station", "Station", paintStation, hex(0x7a7060), 0.30, -1},
-    {"castle_hall", "Castle Hall", paintCastleHall, hex(0x7a6a5a), 0.33, 1},
-    {"bedroom", "Bedroom", paintBedroom, hex(0xb08a90), 0.28, -1},
+    {"garden", "Garden", paintGarden, hex(0x5a8a3a), 0.37, -1},
+    {"beach", "Beach", paintBeach, hex(0xe0c890), 0.37, 1},
+    {"kitchen", "Kitchen", paintKitchen, hex(0xc8a070), 0.35, -1},
+    {"attic", "Attic", paintAttic, hex(0x8a6a48), 0.42, 1},
+    {"library", "Library", paintLibrary, hex(0x7a4a2a), 0.40, -1},
+    {"harbour", "Harbour", paintHarbour, hex(0x5a7a8a), 0.37, 1},
+    {"forest", "Forest", paintForest, hex(0x3a5a2a), 0.42, -1},
+    {"market", "Market", paintMarket, hex(0xc08050), 0.35, 1},
+    {"winter_village", "Winter Village", paintWinterVillage, hex(0xb8c8e0), 0.39, -1},
+    {"desert_camp", "Desert Camp", paintDesertCamp, hex(0xd8a060), 0.39, 1},
+    {"workshop", "Workshop", paintWorkshop, hex(0x8a6a4a), 0.40, -1},
+    {"greenhouse", "Greenhouse", paintGreenhouse, hex(0x6a9a5a), 0.37, 1},
+    {"station", "Station", paintStation, hex(0x7a7060), 0.37, -1},
+    {"castle_hall", "Castle Hall", paintCastleHall, hex(0x7a6a5a), 0.40, 1},
+    {"bedroom", "Bedroom", paintBedroom, hex(0xb08a90), 0.35, -1},
 };
 
 } // namespace

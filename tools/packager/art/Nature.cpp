@@ -144,6 +144,86 @@ void pine(cairo_t* cr, double x, double groundY, double height, Rgb needles, boo
     }
 }
 
+void trunk(cairo_t* cr, double x, double top, double w, double bottom, Rgb bark, double lightX,
+           Rng& rng) {
+    cairo_rectangle(cr, x, top, w, bottom - top);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
+    const Rgb lit = shade(bark, 0.25), dark = shade(bark, -0.5);
+    const Rgb left = lightX < 0 ? lit : dark, right = lightX < 0 ? dark : lit;
+    cairo_pattern_add_color_stop_rgb(p, 0, left.r, left.g, left.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, bark.r, bark.g, bark.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, right.r, right.g, right.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_save(cr);
+    cairo_rectangle(cr, x, top, w, bottom - top);
+    cairo_clip(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // furrows: long wavering dark lines with a lit edge beside each
+    for (int i = 0; i < static_cast<int>(w / 6); ++i) {
+        const double fx = x + rng.next() * w;
+        double y = top + rng.range(-40, 0);
+        const double len = rng.range(60, 200);
+        cairo_move_to(cr, fx, y);
+        for (double t = 0; t < len; t += 12) {
+            cairo_line_to(cr, fx + rng.range(-2.5, 2.5), y + t);
+        }
+        cairo_set_line_width(cr, rng.range(2.0, 4.0));
+        setColor(cr, shade(bark, -0.7), 0.85);
+        cairo_stroke(cr);
+        y += len + rng.range(10, 60);
+        if (y < bottom) {
+            cairo_move_to(cr, fx + 2, y - len * 0.6);
+            cairo_line_to(cr, fx + 2, y - len * 0.3);
+            cairo_set_line_width(cr, 1);
+            setColor(cr, shade(bark, 0.35), 0.4);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_restore(cr);
+    cairo_rectangle(cr, x, top, w, bottom - top);
+    grainPath(cr, 0.25, 0.4);
+}
+
+void fern(cairo_t* cr, double x, double baseY, double size, Rgb green, Rng& rng) {
+    softShadow(cr, x, baseY, size * 0.7, size * 0.1, 0.35);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const int fronds = 7;
+    for (int f = 0; f < fronds; ++f) {
+        const double a = -M_PI / 2 + (f - (fronds - 1) / 2.0) * 0.32 + rng.range(-0.08, 0.08);
+        const double len = size * rng.range(0.75, 1.0);
+        const Rgb c = shade(green, rng.range(-0.2, 0.15));
+        // the frond arches outwards and droops at its tip
+        const double droop = (a + M_PI / 2) * len * 0.6;
+        const double ex = x + std::cos(a) * len + droop * 0.4,
+                     ey = baseY + std::sin(a) * len * 0.8 + std::abs(droop) * 0.5;
+        const double mx = x + std::cos(a) * len * 0.5, my = baseY + std::sin(a) * len * 0.6;
+        for (int k = 1; k <= 10; ++k) {
+            const double t = k / 11.0, u = 1 - t;
+            const double px = u * u * x + 2 * u * t * mx + t * t * ex;
+            const double py = u * u * baseY + 2 * u * t * my + t * t * ey;
+            const double dx = 2 * u * (mx - x) + 2 * t * (ex - mx),
+                         dy = 2 * u * (my - baseY) + 2 * t * (ey - my);
+            const double n = std::hypot(dx, dy) + 1e-9;
+            const double leaf = size * 0.14 * (1 - t * 0.7);
+            for (int side = -1; side <= 1; side += 2) {
+                cairo_move_to(cr, px, py);
+                cairo_line_to(cr, px + (-dy / n * side + dx / n * 0.5) * leaf,
+                              py + (dx / n * side + dy / n * 0.5) * leaf);
+            }
+        }
+        cairo_set_line_width(cr, size * 0.035);
+        setColor(cr, c);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x, baseY);
+        cairo_curve_to(cr, mx, my, mx, my, ex, ey);
+        cairo_set_line_width(cr, size * 0.02);
+        setColor(cr, shade(c, -0.3));
+        cairo_stroke(cr);
+    }
+}
+
 void grass(cairo_t* cr, double x, double y, double w, double h, Rgb base, int count, Rng& rng) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < count; ++i) {

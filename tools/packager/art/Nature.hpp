@@ -21,6 +21,11 @@ void tree(cairo_t* cr, double x, double groundY, double height, Rgb leaves, doub
           Rng& rng);
 /// A conifer standing at (x, groundY), white-topped when snowy.
 void pine(cairo_t* cr, double x, double groundY, double height, Rgb needles, bool snowy, Rng& rng);
+/// A tree trunk from (x, top) to (x + w, bottom) with furrowed bark, lit from lightX.
+void trunk(cairo_t* cr, double x, double top, double w, double bottom, Rgb bark, double lightX,
+           Rng& rng);
+/// A fern: arching fronds with leaflets rising from (x, baseY).
+void fern(cairo_t* cr, double x, double baseY, double size, Rgb green, Rng& rng);
 /// Blades of grass scattered over the rectangle.
 void grass(cairo_t* cr, double x, double y, double w, double h, Rgb base, int count, Rng& rng);
 /// A small five-petal flower.

@@ -300,7 +300,9 @@ void paintGreenhouse(cairo_t* cr) {
         flower(cr, 340 + rng.range(0, 560), rng.range(590, 640), rng.range(5, 8),
                i % 2 ? hex(0xe84a6a) : hex(0xf4d040));
     }
-    jar(cr, 120, 780, 70, 90, hex(0x8a9aa0), hex(0x6a5a4a));
+    fern(cr, 60, 800, 140, hex(0x4a8a3a), rng);
+    fern(cr, 1150, 800, 120, hex(0x5a9a42), rng);
+    jar(cr, 150, 780, 70, 90, hex(0x8a9aa0), hex(0x6a5a4a));
     crate(cr, 1000, 790, 140, 90, hex(0xb08a58), 1);
     stones(cr, 0, 760, kW, 40, hex(0x9a9088), 14, 12, rng);
     lightShaft(cr, 900, 0, 200, 520, 800, -520, 0.14);

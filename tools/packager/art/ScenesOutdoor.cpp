@@ -157,6 +157,8 @@ void paintGarden(cairo_t* cr) {
     flowerBed(cr, 40, 520, 360, 120, rng);
     flowerBed(cr, 880, 500, 300, 110, rng);
     bench(cr, 860, 600, 200, hex(0x9a6a3a));
+    fern(cr, 1180, 520, 90, hex(0x4a8a3a), rng);
+    fern(cr, 20, 800, 120, hex(0x4a8a3a), rng);
     pottedPlant(cr, 1110, 700, 110, hex(0xb8643a), hex(0x4a8a3a), -1, rng);
     pottedPlant(cr, 470, 520, 70, hex(0xc8744a), hex(0x5a9a42), -1, rng);
     for (int i = 0; i < 6; ++i) {
@@ -365,9 +367,7 @@ void paintForest(cairo_t* cr) {
     hills(cr, kW, 520, 20, kH, hex(0x4a7a3a), hex(0x2a4a22), rng);
     for (double x : {80.0, 420.0, 980.0}) {
         const double w = rng.range(60, 80);
-        cairo_rectangle(cr, x, 0, w, 600);
-        fillLinear(cr, x, 0, x + w, 0, hex(0x8a6a4a), hex(0x3a2818));
-        grainPath(cr, 0.6, 0.5);
+        trunk(cr, x, 0, w, 600, hex(0x6a5038), -1, rng);
         foliage(cr, x + w / 2, 60, 200, 110, hex(0x3a6a2a), -1, rng);
         softShadow(cr, x + w / 2 + 40, 600, w * 1.4, 18, 0.5);
     }
@@ -385,9 +385,13 @@ void paintForest(cairo_t* cr) {
     fillLinear(cr, 200, -40, 240, 40, hex(0xd8b888), hex(0x9a7a50));
     cairo_new_path(cr);
     cairo_restore(cr);
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 5; ++i) {
         foliage(cr, rng.range(0, kW), rng.range(560, 780), rng.range(50, 90), rng.range(28, 42),
                 hex(0x4a8a3a), -1, rng);
+    }
+    for (int i = 0; i < 9; ++i) {
+        fern(cr, 60 + i * 135 + rng.range(-30, 30), rng.range(600, 790), rng.range(70, 120),
+             hex(0x5a9a3a), rng);
     }
     for (int i = 0; i < 12; ++i) {
         const double mx = rng.range(20, 1180), my = rng.range(600, 790), s = rng.range(8, 16);

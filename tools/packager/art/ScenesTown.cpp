@@ -509,13 +509,13 @@ void paintWinterVillage(cairo_t* cr) {
     // a woodpile by the blue house and wreaths on the doors
     for (int r = 0; r < 3; ++r) {
         for (int i = 0; i < 5 - r; ++i) {
-            const double lx = 1070 + i * 22 + r * 11, ly = 470 - r * 20;
+            const double lx = 660 + i * 22 + r * 11, ly = 430 - r * 20;
             ellipse(cr, lx, ly, 11, 11);
             fillLinear(cr, lx - 11, ly - 11, lx + 11, ly + 11, hex(0xd8b080), hex(0x7a5030));
             cairo_new_path(cr);
         }
     }
-    cairo_rectangle(cr, 1060, 416, 120, 8);
+    cairo_rectangle(cr, 650, 376, 120, 8);
     setColor(cr, hex(0xffffff));
     cairo_fill(cr);
     for (double wx : {220.0, 560.0, 940.0}) {
