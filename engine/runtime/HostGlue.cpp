@@ -1,0 +1,250 @@
+#include "engine/runtime/HostGlue.hpp"
+
+#include "engine/base/Set.hpp"
+#include "engine/render/ContentScale.hpp"
+#include "engine/render/DrawStats.hpp"
+#include "engine/render/GLStateCache.hpp"
+#include "engine/render/MatrixStack.hpp"
+#include "engine/render/ShaderCache.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "engine/runtime/Application.hpp"
+#include "engine/runtime/BackKeyDispatcher.hpp"
+#include "engine/runtime/Director.hpp"
+#include "engine/runtime/TouchDispatcher.hpp"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <algorithm>
+
+namespace eng {
+
+using Type = InputEvent::Type;
+
+namespace {
+
+constexpr double kMaxFrameTime = 0.1;
+
+bool isTouch(Type type) {
+    return type == Type::TouchBegan || type == Type::TouchMoved || type == Type::TouchEnded ||
+           type == Type::TouchCancelled;
+}
+
+} // namespace
+
+HostGlue::HostGlue() = default;
+
+HostGlue::~HostGlue() = default;
+
+bool HostGlue::openSurface(int width, int height, bool fullscreen) {
+    if (mSurface.isOpen()) {
+        mError = "the surface is open already";
+        return false;
+    }
+    SurfaceOptions options;
+    options.width = width;
+    options.height = height;
+    options.fullscreen = fullscreen;
+    if (!mSurface.open(options)) {
+        mError = mSurface.getError();
+        return false;
+    }
+    if (!ShaderCache::getInstance().loadDefaultShaders()) {
+        mError = "the default shaders do not build";
+        mSurface.close();
+        return false;
+    }
+    const Size points = mSurface.getWindowSize();
+    Director* director = Director::getInstance();
+    director->setWinSize(points);
+    director->setContentScaleFactor(mSurface.getContentScaleFactor());
+    ContentScale::set(mSurface.getContentScaleFactor());
+    mInput.setWindowSize(points);
+    return true;
+}
+
+void HostGlue::frame(float dt) {
+    if (!mScripted) {
+        mInput.pollEvents();
+    }
+    routeEvents(mInput.takeEvents());
+    if (mSurface.hasContext() && Director::getInstance()->isAnimating()) {
+        drawFrame(dt);
+    }
+}
+
+void HostGlue::drawFrame(float dt) {
+    Director* director = Director::getInstance();
+    const Size drawable = mSurface.getDrawableSize();
+    glViewport(0, 0, static_cast<GLsizei>(drawable.width), static_cast<GLsizei>(drawable.height));
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    MatrixStack::getInstance().setOrthographicProjection(director->getWinSize());
+    DrawStats::getInstance().beginFrame();
+    director->drawScene(dt);
+    mLastFrameDrawCalls = DrawStats::getInstance().getCurrentFrameCount();
+    if (mFrameDrawn) {
+        mFrameDrawn();
+    }
+    mSurface.swapBuffers();
+}
+
+void HostGlue::routeEvents(const std::vector<InputEvent>& events) {
+    std::size_t i = 0;
+    while (i < events.size()) {
+        const InputEvent& event = events[i];
+        if (isTouch(event.type)) {
+            // consecutive events of one phase, one per finger, make one Set: a pinch's two
+            // fingers move together
+            std::vector<InputEvent> group{event};
+            std::size_t next = i + 1;
+            while (next < events.size() && events[next].type == event.type &&
+                   std::none_of(group.begin(), group.end(), [&](const InputEvent& e) {
+                       return e.touchId == events[next].touchId;
+                   })) {
+                group.push_back(events[next]);
+                ++next;
+            }
+            routeTouches(event.type, group);
+            i = next;
+            continue;
+        }
+        switch (event.type) {
+        case Type::BackKey:
+            Director::getInstance()->getBackKeyDispatcher()->dispatchBackKey();
+            break;
+        case Type::Background:
+            pause();
+            break;
+        case Type::Foreground:
+            resume();
+            break;
+        case Type::Quit:
+            mQuit = true;
+            Director::getInstance()->end();
+            break;
+        case Type::ContextLost:
+            recreateAndRestore();
+            break;
+        default:
+            break;
+        }
+        ++i;
+    }
+}
+
+void HostGlue::routeTouches(Type phase, const std::vector<InputEvent>& events) {
+    RefPtr<Set> touches = Set::create();
+    for (const InputEvent& event : events) {
+        auto found = mTouches.find(event.touchId);
+        if (phase == Type::TouchBegan) {
+            // a second press of a finger that is down already is noise: the first one goes on
+            if (found == mTouches.end()) {
+                RefPtr<Touch> touch = Touch::create(event.touchId, event.position);
+                mTouches.emplace(event.touchId, touch);
+                touches->addObject(touch);
+            }
+            continue;
+        }
+        if (found == mTouches.end()) {
+            continue;
+        }
+        found->second->setTouchInfo(event.touchId, event.position);
+        touches->addObject(found->second);
+        if (phase != Type::TouchMoved) {
+            mTouches.erase(found);
+        }
+    }
+    if (touches->empty()) {
+        return;
+    }
+    TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
+    switch (phase) {
+    case Type::TouchBegan:
+        dispatcher->touchesBegan(touches);
+        break;
+    case Type::TouchMoved:
+        dispatcher->touchesMoved(touches);
+        break;
+    case Type::TouchEnded:
+        dispatcher->touchesEnded(touches);
+        break;
+    default:
+        dispatcher->touchesCancelled(touches);
+        break;
+    }
+}
+
+void HostGlue::pause() {
+    if (mInBackground) {
+        return;
+    }
+    mInBackground = true;
+    if (Application* application = Application::getInstance()) {
+        application->applicationDidEnterBackground();
+    }
+}
+
+void HostGlue::resume() {
+    if (!mInBackground) {
+        return;
+    }
+    mInBackground = false;
+    if (Application* application = Application::getInstance()) {
+        application->applicationWillEnterForeground();
+    }
+}
+
+void HostGlue::setGraphicsRestoreHandler(std::function<bool()> handler) {
+    mRestore = std::move(handler);
+}
+
+bool HostGlue::restoreGraphics() {
+    GLStateCache::getInstance().invalidate();
+    const bool shaders = ShaderCache::getInstance().reloadDefaultShaders();
+    const bool textures = TextureCache::getInstance().reloadAllTextures();
+    return shaders && textures;
+}
+
+bool HostGlue::loseAndRestoreContext() {
+    if (!mSurface.isOpen()) {
+        mError = "no surface: call openSurface first";
+        return false;
+    }
+    mSurface.loseContext();
+    return recreateAndRestore();
+}
+
+bool HostGlue::recreateAndRestore() {
+    if (!mSurface.recreateContext()) {
+        mError = mSurface.getError();
+        return false;
+    }
+    const bool restored = mRestore ? mRestore() : restoreGraphics();
+    if (!restored) {
+        mError = "the graphics restore failed";
+    }
+    return restored;
+}
+
+bool HostGlue::shouldQuit() const {
+    return mQuit || Director::getInstance()->isEnded();
+}
+
+void HostGlue::runLoop() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!shouldQuit()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = static_cast<double>(now - last) / frequency;
+        const double interval = Director::getInstance()->getAnimationInterval();
+        if (elapsed < interval) {
+            SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000.0));
+            continue;
+        }
+        last = now;
+        // a stall (a debugger break, a slow window move) must not make every action jump
+        frame(static_cast<float>(std::min(elapsed, kMaxFrameTime)));
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/base/RefPtr.hpp"
+#include "engine/platform/sdl/DesktopInput.hpp"
+#include "engine/platform/sdl/InputEvent.hpp"
+#include "engine/platform/sdl/Surface.hpp"
+#include "engine/runtime/Touch.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+/// What a host calls, step by step, to run the engine: open the surface, then one `frame`
+/// per display refresh. A C++ main uses `runLoop`; the Java host calls the same steps
+/// through its native entries.
+///
+/// Each frame routes the input that arrived since the last one, in order:
+///
+/// | input event       | goes to                                                      |
+/// |-------------------|--------------------------------------------------------------|
+/// | touch began/moved/| the director's touch dispatcher, as `Touch` objects in a Set |
+/// | ended/cancelled   | (consecutive events of one phase share a Set); window points |
+/// | back key          | the director's back-key dispatcher                           |
+/// | background        | `Application::applicationDidEnterBackground` (once)          |
+/// | foreground        | `Application::applicationWillEnterForeground` (after a       |
+/// |                   | background only)                                             |
+/// | quit              | `Director::end`; `shouldQuit` becomes true                   |
+/// | context lost      | a new context and the graphics restore                       |
+///
+/// then, while the director is animating, draws the scene (`Director::drawScene(dt)`) into
+/// a cleared frame and presents it. Input comes from SDL, or only from `postEvent` while
+/// scripted, so that script runs are deterministic.
+///
+/// The glue owns the surface and the desktop input; it keeps one Touch per finger from
+/// press to release. One glue per process; main thread only.
+class HostGlue {
+  public:
+    HostGlue();
+    ~HostGlue();
+    HostGlue(const HostGlue&) = delete;
+    HostGlue& operator=(const HostGlue&) = delete;
+
+    /// Creates the surface (`width` × `height` points) and builds the default shaders; sets
+    /// the director's window size in points and its content scale factor. False with
+    /// `getError` set when it fails or a surface is open already.
+    bool openSurface(int width, int height, bool fullscreen);
+    /// Whether the surface exists: a host's renderer entry tells a first surface from a
+    /// re-created one by it.
+    bool isSurfaceOpen() const { return mSurface.isOpen(); }
+    const std::string& getError() const { return mError; }
+    /// The surface (closed until `openSurface`); owned by the glue.
+    Surface& getSurface() { return mSurface; }
+
+    /// While scripted, `frame` does not poll SDL: only posted events are routed.
+    void setScripted(bool scripted) { mScripted = scripted; }
+    bool isScripted() const { return mScripted; }
+    /// Queues an event for the next frame, after those already queued.
+    void postEvent(const InputEvent& event) { mInput.post(event); }
+
+    /// One frame of `dt` seconds (see the class notes).
+    void frame(float dt);
+    /// Called after each frame is drawn, before it is presented: the moment to read its
+    /// pixels. Empty clears it.
+    void setFrameDrawnHandler(std::function<void()> handler) { mFrameDrawn = std::move(handler); }
+    /// Draw calls of the last frame drawn.
+    unsigned int getLastFrameDrawCalls() const { return mLastFrameDrawCalls; }
+
+    /// The host application pauses (goes to the background) or resumes: the application's
+    /// background or foreground operation, each at most once in a row.
+    void pause();
+    void resume();
+    bool isInBackground() const { return mInBackground; }
+
+    /// Replaces the graphics restore run after a new context was made (a game's renderer
+    /// entry does its own sequence); empty brings back `restoreGraphics`.
+    void setGraphicsRestoreHandler(std::function<bool()> handler);
+    /// Deletes the context and makes a new one, then runs the graphics restore; the running
+    /// scene goes on. False with `getError` set when a step fails.
+    bool loseAndRestoreContext();
+    /// The engine's own restore in the current context: forget the cached GL state, rebuild
+    /// the programs, reload every cached texture from its source.
+    static bool restoreGraphics();
+
+    /// True once quit was asked for or the director ended.
+    bool shouldQuit() const;
+    /// Runs frames with the real elapsed time, paced at the director's animation interval,
+    /// until `shouldQuit`.
+    void runLoop();
+
+  private:
+    void routeEvents(const std::vector<InputEvent>& events);
+    void routeTouches(InputEvent::Type phase, const std::vector<InputEvent>& events);
+    bool recreateAndRestore();
+    void drawFrame(float dt);
+
+    Surface mSurface;
+    DesktopInput mInput;
+    std::map<int, RefPtr<Touch>> mTouches;
+    std::function<void()> mFrameDrawn;
+    std::function<bool()> mRestore;
+    std::string mError;
+    unsigned int mLastFrameDrawCalls = 0;
+    bool mScripted = false;
+    bool mInBackground = false;
+    bool mQuit = false;
+};
+
+} // namespace eng

@@ -1,0 +1,199 @@
+#include "engine/script/Script.hpp"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+/// What one argument must be.
+enum class Arg {
+    Number,   // any finite number
+    Distance, // a finite number ≥ 0
+    Count,    // a whole number ≥ 0
+    Frames,   // a whole number ≥ 1
+    Id,       // a whole number ≥ 0
+    Steps,    // a whole number other than 0
+};
+
+struct Grammar {
+    const char* name;
+    Kind kind;
+    std::vector<Arg> args;
+    bool takesPath;
+};
+
+const std::vector<Grammar>& grammar() {
+    using A = Arg;
+    static const std::vector<Grammar> table = {
+        {"wait", Kind::Wait, {A::Count}, false},
+        {"tap", Kind::Tap, {A::Number, A::Number}, false},
+        {"down", Kind::Down, {A::Id, A::Number, A::Number}, false},
+        {"move", Kind::Move, {A::Id, A::Number, A::Number}, false},
+        {"up", Kind::Up, {A::Id, A::Number, A::Number}, false},
+        {"drag", Kind::Drag, {A::Number, A::Number, A::Number, A::Number, A::Frames}, false},
+        {"pinch", Kind::Pinch, {A::Number, A::Number, A::Distance, A::Distance, A::Frames}, false},
+        {"wheel", Kind::Wheel, {A::Number, A::Number, A::Steps}, false},
+        {"back", Kind::Back, {}, false},
+        {"background", Kind::Background, {}, false},
+        {"foreground", Kind::Foreground, {}, false},
+        {"lose-context", Kind::LoseContext, {}, false},
+        {"screenshot", Kind::Screenshot, {}, true},
+        {"dump", Kind::Dump, {}, true},
+        {"quit", Kind::Quit, {}, false},
+    };
+    return table;
+}
+
+bool parseNumber(const std::string& word, float& out) {
+    const char* begin = word.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const float value = std::strtof(begin, &end);
+    if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(value)) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool parseWhole(const std::string& word, long& out) {
+    const char* begin = word.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(begin, &end, 10);
+    // a frame count or finger id beyond a million is a typo, not a plan
+    if (end == begin || *end != '\0' || errno == ERANGE || value > 1000000 || value < -1000000) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+/// Checks one argument; on failure says what it must be.
+bool parseArg(Arg kind, const std::string& word, float& out, std::string& need) {
+    long whole = 0;
+    switch (kind) {
+    case Arg::Number:
+        need = "a number";
+        return parseNumber(word, out);
+    case Arg::Distance:
+        need = "a distance of 0 or more";
+        return parseNumber(word, out) && out >= 0.0f;
+    case Arg::Count:
+    case Arg::Id:
+        need = kind == Arg::Count ? "a frame count of 0 or more" : "a finger id of 0 or more";
+        if (!parseWhole(word, whole) || whole < 0) {
+            return false;
+        }
+        break;
+    case Arg::Frames:
+        need = "a frame count of 1 or more";
+        if (!parseWhole(word, whole) || whole < 1) {
+            return false;
+        }
+        break;
+    case Arg::Steps:
+        need = "a whole number of steps other than 0";
+        if (!parseWhole(word, whole) || whole == 0) {
+            return false;
+        }
+        break;
+    }
+    out = static_cast<float>(whole);
+    return true;
+}
+
+std::string trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+bool Script::parse(const std::string& text) {
+    mCommands.clear();
+    mError.clear();
+    std::vector<ScriptCommand> commands;
+    std::istringstream lines(text);
+    std::string raw;
+    int lineNumber = 0;
+    auto fail = [&](const std::string& message) {
+        mError = "line " + std::to_string(lineNumber) + ": " + message;
+        return false;
+    };
+    while (std::getline(lines, raw)) {
+        ++lineNumber;
+        const std::string line = trim(raw.substr(0, raw.find('#')));
+        if (line.empty()) {
+            continue;
+        }
+        std::istringstream words(line);
+        std::string name;
+        words >> name;
+        const Grammar* rule = nullptr;
+        for (const Grammar& candidate : grammar()) {
+            if (name == candidate.name) {
+                rule = &candidate;
+            }
+        }
+        if (!rule) {
+            return fail("unknown command \"" + name + "\"");
+        }
+        ScriptCommand command;
+        command.kind = rule->kind;
+        command.line = lineNumber;
+        if (rule->takesPath) {
+            command.path = trim(line.substr(name.size()));
+            if (command.path.empty()) {
+                return fail(name + " needs a file path");
+            }
+            commands.push_back(command);
+            continue;
+        }
+        std::vector<std::string> given;
+        for (std::string word; words >> word;) {
+            given.push_back(word);
+        }
+        if (given.size() != rule->args.size()) {
+            return fail(name + " takes " + std::to_string(rule->args.size()) +
+                        " argument(s), not " + std::to_string(given.size()));
+        }
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            float value = 0.0f;
+            std::string need;
+            if (!parseArg(rule->args[i], given[i], value, need)) {
+                return fail(name + " argument " + std::to_string(i + 1) + " \"" + given[i] +
+                            "\" must be " + need);
+            }
+            command.args.push_back(value);
+        }
+        commands.push_back(std::move(command));
+    }
+    mCommands = std::move(commands);
+    return true;
+}
+
+bool Script::load(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        mCommands.clear();
+        mError = "cannot read the script " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return parse(text.str());
+}
+
+} // namespace eng
