@@ -23,5 +23,8 @@ add_library(engine_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/runtime/TouchDispatcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/Layer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/Node.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scene/ParticleExamples.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scene/ParticleSystem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scene/ParticleSystemQuad.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/Scene.cpp)
-target_link_libraries(engine_core PUBLIC engine_base)
+target_link_libraries(engine_core PUBLIC engine_base engine_render)
