@@ -46,6 +46,10 @@ void hills(cairo_t* cr, double width, double baseY, double amplitude, double bot
 void foliage(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb base, double lightX,
              Rng& rng) {
     const int count = static_cast<int>(16 + (rx * ry) / 90);
+    // a shaded body under the clusters keeps the clump solid between its leaves
+    ellipse(cr, cx, cy + ry * 0.05, rx * 0.88, ry * 0.85);
+    setColor(cr, shade(base, -0.35));
+    cairo_fill(cr);
     for (int i = 0; i < count; ++i) {
         const double a = rng.range(0, 2 * M_PI), d = std::sqrt(rng.next());
         const double px = cx + std::cos(a) * d * rx, py = cy + std::sin(a) * d * ry;

@@ -160,10 +160,10 @@ void paintGarden(cairo_t* cr) {
     fern(cr, 1180, 520, 90, hex(0x4a8a3a), rng);
     fern(cr, 20, 800, 120, hex(0x4a8a3a), rng);
     pottedPlant(cr, 1110, 700, 110, hex(0xb8643a), hex(0x4a8a3a), -1, rng);
-    pottedPlant(cr, 470, 520, 70, hex(0xc8744a), hex(0x5a9a42), -1, rng);
     for (int i = 0; i < 6; ++i) {
         foliage(cr, 320 + i * 70, 470, 50, 34, hex(0x3f7a32), -1, rng);
     }
+    pottedPlant(cr, 480, 540, 80, hex(0xc8744a), hex(0x5a9a42), -1, rng);
     grass(cr, 0, 440, kW, 360, hex(0x5a9a3a), 1400, rng);
     crate(cr, 380, 760, 110, 80, hex(0xa0784a), -1);
     clutter(cr, 385, 680, 100, 0.8, rng);
