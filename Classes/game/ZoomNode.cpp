@@ -1,0 +1,5 @@
+#include "Classes/game/ZoomNode.hpp"
+
+eng::Size ZoomNode::getNodeSize() const {
+    return mNodeSize;
+}
