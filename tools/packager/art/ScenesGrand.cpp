@@ -254,7 +254,28 @@ void paintWorkshop(cairo_t* cr) {
     barrel(cr, 240, 790, 90, 110, hex(0x7a4a2a));
     cabinet(cr, 1040, 560, 150, 140, hex(0x6a4a30), 3, rng);
     hangingLamp(cr, 460, 330, 70, hex(0x4a6a4a));
-    lightShaft(cr, 840, 80, 260, 420, 700, -420, 0.16);
+    clutter(cr, 830, 296, 280, 0.8, rng);
+    clutter(cr, 1045, 408, 140, 0.8, rng);
+    clutter(cr, 180, 466, 70, 0.7, rng);
+    // a broom leaning by the cabinet and a coil of rope on the floor
+    cairo_set_line_width(cr, 7);
+    setColor(cr, hex(0xa87a4a));
+    cairo_move_to(cr, 1010, 330);
+    cairo_line_to(cr, 1030, 640);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 1005, 640);
+    cairo_line_to(cr, 1055, 640);
+    cairo_line_to(cr, 1065, 700);
+    cairo_line_to(cr, 995, 700);
+    cairo_close_path(cr);
+    fillLinear(cr, 995, 640, 1065, 700, hex(0xe8c870), hex(0x8a6a2a));
+    cairo_new_path(cr);
+    for (int r = 0; r < 4; ++r) {
+        ellipse(cr, 640, 760, 60 - r * 12, 18 - r * 3);
+        cairo_set_line_width(cr, 6);
+        setColor(cr, shade(hex(0xc8a870), -0.1 * r));
+        cairo_stroke(cr);
+    }
     vignette(cr, kW, kH, 0.55);
 }
 

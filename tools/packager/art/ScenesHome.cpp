@@ -458,6 +458,7 @@ void paintBedroom(cairo_t* cr) {
     hangingLamp(cr, 1110, 380, 70, hex(0xf0c8a0));
     cabinet(cr, 40, 760, 280, 240, hex(0xc08a58), 4, rng);
     pottedPlant(cr, 120, 512, 80, hex(0xe8e0d8), hex(0x4a8a3a), -1, rng);
+    clutter(cr, 150, 390, 140, 0.6, rng);
     books(cr, 200, 512, 100, 40, rng);
     jar(cr, 1110, 486, 30, 40, hex(0xe0d8f0), hex(0xd85a8a));
     // a toy box and a few toys on the floor
