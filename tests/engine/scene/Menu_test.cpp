@@ -7,6 +7,7 @@
 #include "engine/runtime/TouchDispatcher.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/MenuItem.hpp"
+#include "engine/scene/MenuItemToggle.hpp"
 #include "engine/scene/Scene.hpp"
 
 #include <functional>
@@ -29,6 +30,17 @@ class Target : public eng::Ref {
     }
     Log log;
     std::function<void()> onHit;
+};
+
+// Records, for each call, the toggle's index as the callback sees it.
+class ToggleTarget : public eng::Ref {
+  public:
+    void flipped(eng::Ref* sender) {
+        senders.push_back(sender);
+        indexes.push_back(static_cast<eng::MenuItemToggle*>(sender)->getSelectedIndex());
+    }
+    std::vector<eng::Ref*> senders;
+    std::vector<unsigned int> indexes;
 };
 
 // Claims every touch behind the menu, so a touch it sees is one the menu let through.
@@ -397,6 +409,121 @@ TEST_F(MenuTest, AlignmentLaysBoundingBoxesOutAroundTheOrigin) {
             EXPECT_FLOAT_EQ(p.y, c.positions[i].y) << "item " << i;
         }
     }
+}
+
+class MenuToggleTest : public MenuTest {
+  protected:
+    // sub-items of different sizes, so the toggle's size tells which one is shown
+    eng::MenuItemToggle* toggle() {
+        eng::MenuItem* on = eng::MenuItem::create();
+        on->setContentSize({40, 40});
+        eng::MenuItem* off = eng::MenuItem::create();
+        off->setContentSize({30, 20});
+        off->setScale(2);
+        eng::MenuItemToggle* t = eng::MenuItemToggle::createWithTarget(
+            &flips, eng::objectHandler(&ToggleTarget::flipped), {on, off});
+        sub[0] = on;
+        sub[1] = off;
+        return t;
+    }
+    static std::vector<eng::Node*> children(eng::Node* node) {
+        std::vector<eng::Node*> out;
+        for (eng::Ref* child : *node->getChildren()) {
+            out.push_back(static_cast<eng::Node*>(child));
+        }
+        return out;
+    }
+
+    ToggleTarget flips;
+    eng::MenuItem* sub[2] = {};
+};
+
+TEST_F(MenuToggleTest, StartsOnTheFirstSubItemAndShowsOnlyTheSelectedOne) {
+    eng::MenuItemToggle* t = toggle();
+    EXPECT_EQ(t->getSelectedIndex(), 0u);
+    EXPECT_EQ(t->selectedItem(), sub[0]);
+    EXPECT_EQ(children(t), (std::vector<eng::Node*>{sub[0]}));
+    EXPECT_EQ(t->getContentSize(), eng::Size(40, 40));
+    EXPECT_EQ(sub[0]->rect(), eng::Rect(0, 0, 40, 40)) << "the look covers the toggle";
+
+    t->setSelectedIndex(1);
+    EXPECT_EQ(children(t), (std::vector<eng::Node*>{sub[1]}));
+    EXPECT_EQ(t->getContentSize(), eng::Size(60, 40)) << "the shown sub-item's scaled size";
+    EXPECT_EQ(sub[1]->rect(), eng::Rect(0, 0, 60, 40));
+    EXPECT_EQ(sub[0]->getParent(), nullptr);
+    EXPECT_EQ(t->getSubItems()->count(), 2u) << "a hidden sub-item stays owned";
+    EXPECT_TRUE(flips.senders.empty()) << "selecting directly does not call back";
+}
+
+TEST_F(MenuToggleTest, SelectingFollowsTheIndexRules) {
+    const struct {
+        const char* name;
+        std::vector<unsigned int> indexes; // selected in turn, from a new toggle on 0
+        unsigned int final;
+        std::vector<int> shown; // sub-items that are children, by number
+    } cases[] = {
+        {"same index again changes nothing", {0}, 0, {0}},
+        {"the game's reset: no selection, then 0", {eng::MenuItemToggle::kNoSelection, 0}, 0, {0}},
+        {"no selection shows nothing", {1, eng::MenuItemToggle::kNoSelection}, 0xFFFFFFFFu, {}},
+        {"from no selection to 1", {eng::MenuItemToggle::kNoSelection, 1}, 1, {1}},
+        {"there and back", {1, 0}, 0, {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::MenuItemToggle* t = toggle();
+        for (unsigned int i : c.indexes) {
+            t->setSelectedIndex(i);
+        }
+        EXPECT_EQ(t->getSelectedIndex(), c.final);
+        std::vector<eng::Node*> expected;
+        for (int i : c.shown) {
+            expected.push_back(sub[i]);
+        }
+        EXPECT_EQ(children(t), expected);
+    }
+}
+
+TEST_F(MenuToggleTest, ATapFlipsFirstThenCallsBackWithTheToggle) {
+    eng::MenuItemToggle* t = toggle();
+    t->setAnchorPoint({0, 0});
+    t->setPosition(-100, -50); // the toggle covers world (140..180, 110..150)
+    eng::Menu* menu = eng::Menu::create({t});
+    scene->addChild(menu);
+
+    const eng::Point onToggle{150, 120};
+    press(onToggle);
+    EXPECT_TRUE(sub[0]->isSelected()) << "pressing the toggle presses its look";
+    lift(onToggle);
+    EXPECT_EQ(flips.senders, (std::vector<eng::Ref*>{t}));
+    EXPECT_EQ(flips.indexes, (std::vector<unsigned int>{1})) << "the flip happens before the call";
+    EXPECT_EQ(children(t), (std::vector<eng::Node*>{sub[1]}));
+    EXPECT_FALSE(sub[0]->isSelected());
+
+    press(onToggle);
+    lift(onToggle);
+    EXPECT_EQ(flips.indexes, (std::vector<unsigned int>{1, 0})) << "after the last: the first";
+
+    t->setEnabled(false);
+    EXPECT_FALSE(sub[0]->isEnabled() || sub[1]->isEnabled()) << "sub-items follow";
+    press(onToggle);
+    lift(onToggle);
+    t->activate();
+    EXPECT_EQ(flips.indexes.size(), 2u) << "a disabled toggle neither flips nor calls";
+    EXPECT_EQ(t->getSelectedIndex(), 0u);
+}
+
+TEST_F(MenuToggleTest, ActivationFromNoSelectionShowsTheFirst) {
+    eng::MenuItemToggle* t = toggle();
+    t->setSelectedIndex(eng::MenuItemToggle::kNoSelection);
+    t->activate();
+    EXPECT_EQ(flips.indexes, (std::vector<unsigned int>{0}));
+    EXPECT_EQ(children(t), (std::vector<eng::Node*>{sub[0]}));
+
+    eng::MenuItemToggle* empty = eng::MenuItemToggle::createWithTarget(
+        &flips, eng::objectHandler(&ToggleTarget::flipped), static_cast<eng::Array*>(nullptr));
+    empty->activate();
+    EXPECT_EQ(empty->getSelectedIndex(), eng::MenuItemToggle::kNoSelection);
+    EXPECT_EQ(flips.indexes.size(), 2u) << "a toggle without sub-items still calls back";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/RefPtr.hpp"
 #include "engine/media/Image.hpp"
 #include "engine/platform/NotificationCenter.hpp"
@@ -21,10 +22,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+/// Frames as the director runs them: timers and updates, then the pool drains.
 void stepFrames(int frames) {
     Scheduler* scheduler = Director::getInstance()->getScheduler();
     for (int i = 0; i < frames; ++i) {
         scheduler->update(kFrame);
+        AutoreleasePool::shared().drain();
     }
 }
 
@@ -51,6 +54,8 @@ class ParticleSceneTest : public ::testing::Test {
     void TearDown() override {
         mScene->onExit();
         mScene->removeAllChildrenWithCleanup(true);
+        mScene = nullptr;
+        AutoreleasePool::shared().drain();
     }
 
     RefPtr<Scene> mScene;
@@ -293,6 +298,8 @@ class GlParticleSystem : public GlTest {
     void TearDown() override {
         mScene->onExit();
         mScene->removeAllChildrenWithCleanup(true);
+        mScene = nullptr;
+        AutoreleasePool::shared().drain();
         TextureCache::getInstance().removeTextureForKey(kTextureKey);
     }
 
