@@ -2,6 +2,13 @@
 
 #include "engine/base/AffineTransform.hpp"
 #include "engine/base/AutoreleasePool.hpp"
+#include "engine/platform/sdl/Surface.hpp"
+#include "engine/render/ContentScale.hpp"
+#include "engine/render/DrawStats.hpp"
+#include "engine/render/GLCheck.hpp"
+#include "engine/render/GLStateCache.hpp"
+#include "engine/render/MatrixStack.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/runtime/ActionManager.hpp"
 #include "engine/runtime/BackKeyDispatcher.hpp"
 #include "engine/runtime/FrameObserver.hpp"
@@ -26,6 +33,8 @@ Director::Director()
       mTouchDispatcher(std::make_unique<TouchDispatcher>()),
       mBackKeyDispatcher(std::make_unique<BackKeyDispatcher>()) {
 }
+
+Director::~Director() = default;
 
 void Director::runWithScene(Scene* scene) {
     assert(scene && "runWithScene needs a scene");
@@ -63,6 +72,28 @@ void Director::setAnimationInterval(double interval) {
 void Director::setContentScaleFactor(float factor) {
     assert(factor > 0.0f && "the content scale factor must be positive");
     mContentScaleFactor = factor;
+    ContentScale::set(factor);
+}
+
+void Director::setOpenGLView(Surface* surface) {
+    mOpenGLView = surface;
+    if (!surface) {
+        return;
+    }
+    setWinSize(surface->getWindowSize());
+    setContentScaleFactor(surface->getContentScaleFactor());
+    setGLDefaultValues();
+}
+
+void Director::setGLDefaultValues() {
+    if (mOpenGLView) {
+        const Size drawable = mOpenGLView->getDrawableSize();
+        ENG_GL(glViewport(0, 0, static_cast<GLsizei>(drawable.width),
+                          static_cast<GLsizei>(drawable.height)));
+    }
+    GLStateCache::getInstance().blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    ENG_GL(glDisable(GL_DEPTH_TEST));
+    ENG_GL(glClearColor(0.0f, 0.0f, 0.0f, 1.0f));
 }
 
 Point Director::convertToGL(const Point& windowPoint) const {
@@ -89,9 +120,13 @@ void Director::stopRunningScene() {
     if (!mRunningScene) {
         return;
     }
-    RefPtr<Scene> old = std::move(mRunningScene);
-    old->onExit();
-    old->cleanup();
+    {
+        RefPtr<Scene> old = std::move(mRunningScene);
+        old->onExit();
+        old->cleanup();
+    }
+    // the old scene is released: textures only it used go now, so memory stays flat
+    TextureCache::getInstance().removeUnusedTextures();
 }
 
 void Director::applyPendingScene() {
@@ -115,6 +150,7 @@ void Director::drawScene(float dt) {
     if (!mPaused) {
         mScheduler->update(dt);
     }
+    beginDrawing();
     for (FrameObserver* observer : mFrameObservers) {
         observer->frameWillDraw();
     }
@@ -126,6 +162,17 @@ void Director::drawScene(float dt) {
         observer->frameDidDraw();
     }
     AutoreleasePool::shared().drain();
+}
+
+void Director::beginDrawing() {
+    DrawStats::getInstance().beginFrame();
+    if (!mOpenGLView) {
+        return;
+    }
+    ENG_GL(glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT));
+    MatrixStack& matrices = MatrixStack::getInstance();
+    matrices.setOrthographicProjection(mWinSize);
+    matrices.loadIdentity();
 }
 
 } // namespace eng

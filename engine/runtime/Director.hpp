@@ -13,6 +13,7 @@ class BackKeyDispatcher;
 class FrameObserver;
 class Scene;
 class Scheduler;
+class Surface;
 class TouchDispatcher;
 
 /// Runs one scene at a time and drives each frame. It owns the scheduler, the action
@@ -25,8 +26,15 @@ class TouchDispatcher;
 /// 1. a pending `end` or scene replacement takes effect (the old scene exits, is cleaned up
 ///    and released; the new one enters);
 /// 2. unless paused, the scheduler advances by dt (actions, updates, timers);
-/// 3. frame observers' `frameWillDraw`, the running scene is visited, `frameDidDraw`;
-/// 4. the autorelease pool drains.
+/// 3. the draw statistics start a new frame; with a drawing view, the frame is cleared and
+///    the projection set to the window in points (the model-view matrix identity);
+/// 4. frame observers' `frameWillDraw`, the running scene is visited (each drawing node loads
+///    its world transform as the model-view matrix), `frameDidDraw`;
+/// 5. the autorelease pool drains.
+/// Presenting the frame (`Surface::swapBuffers`) is left to the host glue.
+///
+/// When a scene is replaced or ended, once the old one is cleaned up and released, the
+/// texture cache lets go of the textures nobody uses any more.
 class Director {
   public:
     /// The one director; made on first use, never destroyed.
@@ -64,10 +72,19 @@ class Director {
     bool isDisplayStats() const { return mDisplayStats; }
     void setDisplayStats(bool display) { mDisplayStats = display; }
 
+    /// The drawing view: the surface whose context frames are drawn into, or null (frames
+    /// then run without GL). Not owned; it must outlive its use here. Setting it takes the
+    /// window size and content scale factor from it and sets the default GL state.
+    void setOpenGLView(Surface* surface);
+    Surface* getOpenGLView() const { return mOpenGLView; }
+    /// The director's GL defaults: viewport over the drawable, blending on (premultiplied
+    /// alpha factors), depth test off, opaque black clear colour. Needs a current context.
+    void setGLDefaultValues();
+
     /// The window size in points, set by the host glue.
     const Size& getWinSize() const { return mWinSize; }
     void setWinSize(const Size& size) { mWinSize = size; }
-    /// Pixels per point, set by the host glue.
+    /// Pixels per point, set by the host glue; textures follow it (`ContentScale`).
     float getContentScaleFactor() const { return mContentScaleFactor; }
     void setContentScaleFactor(float factor);
     /// Window coordinates (origin top-left, y down) to drawing coordinates (origin
@@ -85,8 +102,10 @@ class Director {
 
   private:
     Director();
+    ~Director();
     void applyPendingScene();
     void stopRunningScene();
+    void beginDrawing();
 
     std::unique_ptr<ActionManager> mActionManager;
     std::unique_ptr<Scheduler> mScheduler;
@@ -103,6 +122,7 @@ class Director {
     double mAnimationInterval = 1.0 / 60.0;
     Size mWinSize;
     float mContentScaleFactor = 1.0f;
+    Surface* mOpenGLView = nullptr;
 };
 
 } // namespace eng

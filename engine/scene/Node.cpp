@@ -1,6 +1,7 @@
 #include "engine/scene/Node.hpp"
 
 #include "engine/actions/Action.hpp"
+#include "engine/render/GLProgram.hpp"
 #include "engine/runtime/ActionManager.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/Scheduler.hpp"
@@ -247,6 +248,10 @@ void Node::visit(const AffineTransform& parentToWorld) {
 }
 
 void Node::draw(const AffineTransform&) {
+}
+
+void Node::setShaderProgram(GLProgram* program) {
+    mShaderProgram = program;
 }
 
 Action* Node::runAction(Action* action) {

@@ -6,6 +6,7 @@
 #include "engine/base/Handlers.hpp"
 #include "engine/base/Ref.hpp"
 #include "engine/base/RefPtr.hpp"
+#include "engine/render/GLServerState.hpp"
 
 #include <cstddef>
 #include <vector>
@@ -14,6 +15,7 @@ namespace eng {
 
 class Action;
 class ActionManager;
+class GLProgram;
 class PropertyWriter;
 class Scheduler;
 class Touch;
@@ -137,7 +139,18 @@ class Node : public Ref {
     /// invisible node is skipped with all its children.
     virtual void visit(const AffineTransform& parentToWorld);
     /// Draws the node itself with its node-to-world transform; nothing for a plain node.
+    /// Drawing nodes load that transform as the model-view matrix (MatrixStack) before they
+    /// give their program its matrix.
     virtual void draw(const AffineTransform& nodeToWorld);
+    /// The program the node draws with, or null for a node that draws nothing. The node
+    /// retains it; cached programs are also held by the shader cache, which rebuilds them in
+    /// place after a context loss, so the pointer stays valid.
+    GLProgram* getShaderProgram() const { return mShaderProgram.get(); }
+    void setShaderProgram(GLProgram* program);
+    /// GL capabilities the node needs while drawing (`GLServerState` flags, blending by
+    /// default); drawing code enables them with `enableGLServerState`.
+    unsigned int getGLServerState() const { return mGLServerState; }
+    void setGLServerState(unsigned int state) { mGLServerState = state; }
 
     // --- actions
     /// Starts an action on this node; returns it.
@@ -182,6 +195,8 @@ class Node : public Ref {
     int mTag = kInvalidTag;
     Node* mParent = nullptr;
     RefPtr<Array> mChildren;
+    RefPtr<GLProgram> mShaderProgram;
+    unsigned int mGLServerState = kGLServerStateBlend;
     Scheduler* mScheduler;
     ActionManager* mActionManager;
 };
