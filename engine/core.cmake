@@ -1,6 +1,7 @@
 # The engine core: scene graph, actions and the runtime that drives them (director,
-# scheduler, action manager, touch and back-key dispatch). It knows nothing of drawing:
-# nodes hand their world transform to virtual draw functions that drawing nodes override.
+# scheduler, action manager, touch and back-key dispatch) and the drawing nodes over the
+# GL ES renderer. Nodes hand their world transform to virtual draw functions that drawing
+# nodes override.
 add_library(engine_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/actions/Action.cpp
     ${CMAKE_CURRENT_LIST_DIR}/actions/ActionInstant.cpp
@@ -29,5 +30,11 @@ add_library(engine_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/scene/ParticleExamples.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/ParticleSystem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/ParticleSystemQuad.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/scene/Scene.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/scene/Scene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scene/Sprite.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scene/SpriteFrame.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scene/SpriteFrameCache.cpp)
 target_link_libraries(engine_core PUBLIC engine_base engine_render)
+# Drawing helpers of the renderer that nodes use; they belong to the render layer.
+target_sources(engine_render PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/render/GLServerState.cpp)
