@@ -228,6 +228,31 @@ void fern(cairo_t* cr, double x, double baseY, double size, Rgb green, Rng& rng)
     }
 }
 
+void vine(cairo_t* cr, double x, double y, double length, Rgb green, Rng& rng) {
+    const double sway = rng.range(-30, 30);
+    const double ex = x + sway, ey = y + length;
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + sway * 1.5, y + length * 0.4, ex - sway, y + length * 0.7, ex, ey);
+    cairo_set_line_width(cr, 1.5);
+    setColor(cr, shade(green, -0.4));
+    cairo_stroke(cr);
+    for (int k = 1; k <= 9; ++k) {
+        const double t = k / 9.5, u = 1 - t;
+        const double px = u * u * u * x + 3 * u * u * t * (x + sway * 1.5) +
+                          3 * u * t * t * (ex - sway) + t * t * t * ex;
+        const double py = u * u * u * y + 3 * u * u * t * (y + length * 0.4) +
+                          3 * u * t * t * (y + length * 0.7) + t * t * t * ey;
+        const double side = k % 2 ? -1 : 1, leaf = 7 - t * 3;
+        cairo_save(cr);
+        cairo_translate(cr, px + side * leaf * 0.6, py);
+        cairo_rotate(cr, side * 0.7);
+        ellipse(cr, 0, 0, leaf, leaf * 0.55);
+        fillLinear(cr, -leaf, -leaf, leaf, leaf, shade(green, 0.25), shade(green, -0.25));
+        cairo_new_path(cr);
+        cairo_restore(cr);
+    }
+}
+
 void grass(cairo_t* cr, double x, double y, double w, double h, Rgb base, int count, Rng& rng) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < count; ++i) {

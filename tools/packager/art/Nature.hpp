@@ -26,6 +26,8 @@ void trunk(cairo_t* cr, double x, double top, double w, double bottom, Rgb bark,
            Rng& rng);
 /// A fern: arching fronds with leaflets rising from (x, baseY).
 void fern(cairo_t* cr, double x, double baseY, double size, Rgb green, Rng& rng);
+/// A trailing strand hanging from (x, y), about length long, with leaves along it.
+void vine(cairo_t* cr, double x, double y, double length, Rgb green, Rng& rng);
 /// Blades of grass scattered over the rectangle.
 void grass(cairo_t* cr, double x, double y, double w, double h, Rgb base, int count, Rng& rng);
 /// A small five-petal flower.

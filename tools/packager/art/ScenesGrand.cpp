@@ -301,6 +301,9 @@ void paintGreenhouse(cairo_t* cr) {
         cairo_line_to(cr, hx, 220);
         cairo_stroke(cr);
         foliage(cr, hx, 250, 60, 40, hex(0x4a8a3a), 1, rng);
+        for (int v = 0; v < 6; ++v) {
+            vine(cr, hx - 35 + v * 14, 250, rng.range(80, 170), hex(0x5a9a42), rng);
+        }
         cairo_move_to(cr, hx - 40, 220);
         cairo_line_to(cr, hx + 40, 220);
         cairo_line_to(cr, hx + 30, 260);
@@ -308,9 +311,6 @@ void paintGreenhouse(cairo_t* cr) {
         cairo_close_path(cr);
         fillLinear(cr, hx - 40, 0, hx + 40, 0, hex(0xd88a5a), hex(0x8a4a2a));
         cairo_new_path(cr);
-        for (int v = 0; v < 5; ++v) {
-            foliage(cr, hx + rng.range(-40, 40), 270 + v * 30, 14, 12, hex(0x5a9a42), 1, rng);
-        }
     }
     table(cr, 300, 680, 600, 800, hex(0x9a7452), rng);
     for (int i = 0; i < 5; ++i) {
