@@ -1,10 +1,9 @@
 #include "engine/runtime/HostGlue.hpp"
 
 #include "engine/base/Set.hpp"
-#include "engine/render/ContentScale.hpp"
+#include "engine/platform/NotificationCenter.hpp"
 #include "engine/render/DrawStats.hpp"
 #include "engine/render/GLStateCache.hpp"
-#include "engine/render/MatrixStack.hpp"
 #include "engine/render/ShaderCache.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Application.hpp"
@@ -12,7 +11,6 @@
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/TouchDispatcher.hpp"
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <algorithm>
 
@@ -33,7 +31,12 @@ bool isTouch(Type type) {
 
 HostGlue::HostGlue() = default;
 
-HostGlue::~HostGlue() = default;
+HostGlue::~HostGlue() {
+    Director* director = Director::getInstance();
+    if (director->getOpenGLView() == &mSurface) {
+        director->setOpenGLView(nullptr);
+    }
+}
 
 bool HostGlue::openSurface(int width, int height, bool fullscreen) {
     if (mSurface.isOpen()) {
@@ -53,12 +56,9 @@ bool HostGlue::openSurface(int width, int height, bool fullscreen) {
         mSurface.close();
         return false;
     }
-    const Size points = mSurface.getWindowSize();
-    Director* director = Director::getInstance();
-    director->setWinSize(points);
-    director->setContentScaleFactor(mSurface.getContentScaleFactor());
-    ContentScale::set(mSurface.getContentScaleFactor());
-    mInput.setWindowSize(points);
+    // the director takes the window size in points and the scale factor from its view
+    Director::getInstance()->setOpenGLView(&mSurface);
+    mInput.setWindowSize(mSurface.getWindowSize());
     return true;
 }
 
@@ -73,14 +73,8 @@ void HostGlue::frame(float dt) {
 }
 
 void HostGlue::drawFrame(float dt) {
-    Director* director = Director::getInstance();
-    const Size drawable = mSurface.getDrawableSize();
-    glViewport(0, 0, static_cast<GLsizei>(drawable.width), static_cast<GLsizei>(drawable.height));
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    MatrixStack::getInstance().setOrthographicProjection(director->getWinSize());
-    DrawStats::getInstance().beginFrame();
-    director->drawScene(dt);
+    // the director clears the frame, sets the projection and starts the draw statistics
+    Director::getInstance()->drawScene(dt);
     mLastFrameDrawCalls = DrawStats::getInstance().getCurrentFrameCount();
     if (mFrameDrawn) {
         mFrameDrawn();
@@ -202,6 +196,9 @@ bool HostGlue::restoreGraphics() {
     GLStateCache::getInstance().invalidate();
     const bool shaders = ShaderCache::getInstance().reloadDefaultShaders();
     const bool textures = TextureCache::getInstance().reloadAllTextures();
+    // nodes that keep GL buffers (particle systems, batches) make them again on this
+    NotificationCenter::getInstance().postNotification(kComeToForegroundEvent);
+    Director::getInstance()->setGLDefaultValues();
     return shaders && textures;
 }
 

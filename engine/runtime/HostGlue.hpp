@@ -31,8 +31,8 @@ namespace eng {
 /// | quit              | `Director::end`; `shouldQuit` becomes true                   |
 /// | context lost      | a new context and the graphics restore                       |
 ///
-/// then, while the director is animating, draws the scene (`Director::drawScene(dt)`) into
-/// a cleared frame and presents it. Input comes from SDL, or only from `postEvent` while
+/// then, while the director is animating, draws the scene (`Director::drawScene(dt)`) and
+/// presents the frame. Input comes from SDL, or only from `postEvent` while
 /// scripted, so that script runs are deterministic.
 ///
 /// The glue owns the surface and the desktop input; it keeps one Touch per finger from
@@ -44,9 +44,10 @@ class HostGlue {
     HostGlue(const HostGlue&) = delete;
     HostGlue& operator=(const HostGlue&) = delete;
 
-    /// Creates the surface (`width` × `height` points) and builds the default shaders; sets
-    /// the director's window size in points and its content scale factor. False with
-    /// `getError` set when it fails or a surface is open already.
+    /// Creates the surface (`width` × `height` points), builds the default shaders and makes
+    /// the surface the director's drawing view (window size in points, content scale
+    /// factor, GL defaults). False with `getError` set when it fails or a surface is open
+    /// already.
     bool openSurface(int width, int height, bool fullscreen);
     /// Whether the surface exists: a host's renderer entry tells a first surface from a
     /// re-created one by it.
@@ -81,8 +82,11 @@ class HostGlue {
     /// Deletes the context and makes a new one, then runs the graphics restore; the running
     /// scene goes on. False with `getError` set when a step fails.
     bool loseAndRestoreContext();
+    /// Posted by `restoreGraphics` once the new context is ready.
+    static constexpr const char* kComeToForegroundEvent = "event_come_to_foreground";
     /// The engine's own restore in the current context: forget the cached GL state, rebuild
-    /// the programs, reload every cached texture from its source.
+    /// the programs, reload every cached texture from its source, post
+    /// kComeToForegroundEvent, reset the director's GL defaults.
     static bool restoreGraphics();
 
     /// True once quit was asked for or the director ended.
