@@ -2,9 +2,11 @@
 
 #include "engine/base/Handlers.hpp"
 #include "engine/platform/NotificationCenter.hpp"
+#include "engine/render/BlendFunc.hpp"
 #include "engine/render/DrawStats.hpp"
 #include "engine/render/GLCheck.hpp"
 #include "engine/render/GLProgram.hpp"
+#include "engine/render/GLServerState.hpp"
 #include "engine/render/GLStateCache.hpp"
 #include "engine/render/Mat4.hpp"
 #include "engine/render/MatrixStack.hpp"
@@ -54,6 +56,7 @@ bool ParticleSystemQuad::initWithTotalParticles(unsigned int totalParticles) {
     if (totalParticles > kMaxParticles || !ParticleSystem::initWithTotalParticles(totalParticles)) {
         return false;
     }
+    setShaderProgram(ShaderCache::getInstance().getProgram(ShaderCache::kPositionTextureColor));
     NotificationCenter::getInstance().addObserver(
         this, objectHandler(&ParticleSystemQuad::listenBackToForeground), kComeToForegroundEvent,
         nullptr);
@@ -66,7 +69,7 @@ void ParticleSystemQuad::setTotalParticles(unsigned int total) {
            "too many particles for 16-bit indices: use several systems instead");
     const unsigned int allowed = std::min(total, kMaxParticles);
     ParticleSystem::setTotalParticles(allowed);
-    mVertices.reserve(static_cast<std::size_t>(allowed) * 4);
+    mQuads.reserve(allowed);
 }
 
 void ParticleSystemQuad::listenBackToForeground(Ref*) {
@@ -98,8 +101,9 @@ void ParticleSystemQuad::buildBuffers() {
     mVertexBuffer = buffers[0];
     mIndexBuffer = buffers[1];
     ENG_GL(glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer));
-    ENG_GL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity) * 4 * sizeof(Vertex),
-                        nullptr, GL_DYNAMIC_DRAW));
+    ENG_GL(glBufferData(GL_ARRAY_BUFFER,
+                        static_cast<GLsizeiptr>(capacity) * sizeof(V3F_C4B_T2F_Quad), nullptr,
+                        GL_DYNAMIC_DRAW));
     ENG_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer));
     ENG_GL(glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                         static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
@@ -111,44 +115,33 @@ void ParticleSystemQuad::buildBuffers() {
     mBufferGeneration = cache.getContextGeneration();
 }
 
-void ParticleSystemQuad::fillVertices() {
+void ParticleSystemQuad::fillQuads() {
     const std::vector<Particle>& particles = getParticles();
-    mVertices.resize(particles.size() * 4);
+    mQuads.resize(particles.size());
     const bool premultiply =
         !isBlendAdditive() && getTexture() != nullptr && getTexture()->hasPremultipliedAlpha();
-    Vertex* out = mVertices.data();
+    V3F_C4B_T2F_Quad* quad = mQuads.data();
     for (const Particle& p : particles) {
-        const float alpha = p.color.a;
-        const float scale = premultiply ? alpha : 1.0f;
-        const GLubyte r = toByte(p.color.r * scale);
-        const GLubyte g = toByte(p.color.g * scale);
-        const GLubyte b = toByte(p.color.b * scale);
-        const GLubyte a = toByte(alpha);
-
+        const float scale = premultiply ? p.color.a : 1.0f;
+        const Color4B color(toByte(p.color.r * scale), toByte(p.color.g * scale),
+                            toByte(p.color.b * scale), toByte(p.color.a));
         const Point centre = getParticleNodePosition(p);
         const float half = p.size * 0.5f;
         // spin is clockwise: rotate the corner offsets by −rotation
         const float radians = -p.rotation * kDegreesToRadians;
         const float cosR = std::cos(radians);
         const float sinR = std::sin(radians);
-        const float corners[4][4] = {
-            {-half, -half, 0.0f, 1.0f},
-            {half, -half, 1.0f, 1.0f},
-            {-half, half, 0.0f, 0.0f},
-            {half, half, 1.0f, 0.0f},
+        auto corner = [&](V3F_C4B_T2F& vertex, float dx, float dy, float u, float v) {
+            vertex.vertices = {centre.x + dx * cosR - dy * sinR, centre.y + dx * sinR + dy * cosR,
+                               0.0f};
+            vertex.colors = color;
+            vertex.texCoords = {u, v};
         };
-        for (const auto& corner : corners) {
-            out->x = centre.x + corner[0] * cosR - corner[1] * sinR;
-            out->y = centre.y + corner[0] * sinR + corner[1] * cosR;
-            out->z = 0.0f;
-            out->r = r;
-            out->g = g;
-            out->b = b;
-            out->a = a;
-            out->u = corner[2];
-            out->v = corner[3];
-            ++out;
-        }
+        corner(quad->bl, -half, -half, 0.0f, 1.0f);
+        corner(quad->br, half, -half, 1.0f, 1.0f);
+        corner(quad->tl, -half, half, 0.0f, 0.0f);
+        corner(quad->tr, half, half, 1.0f, 0.0f);
+        ++quad;
     }
 }
 
@@ -163,36 +156,32 @@ void ParticleSystemQuad::draw(const AffineTransform& nodeToWorld) {
     if (mBufferCapacity < std::max(getTotalParticles(), count)) {
         buildBuffers();
     }
-    fillVertices();
+    fillQuads();
 
+    enableGLServerState(getGLServerState());
     MatrixStack& matrices = MatrixStack::getInstance();
-    matrices.push();
     matrices.load(Mat4::fromAffine(nodeToWorld));
     matrices.applyTo(*program);
-    matrices.pop();
 
     GLStateCache& cache = GLStateCache::getInstance();
     cache.bindTexture2D(texture->getName());
-    if (isBlendAdditive()) {
-        cache.blendFunc(GL_SRC_ALPHA, GL_ONE);
-    } else if (texture->hasPremultipliedAlpha()) {
-        cache.blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    } else {
-        cache.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    }
+    const BlendFunc blend = isBlendAdditive()
+                                ? BlendFunc{GL_SRC_ALPHA, GL_ONE}
+                                : BlendFunc::forAlpha(texture->hasPremultipliedAlpha());
+    cache.blendFunc(blend.src, blend.dst);
     cache.enableVertexAttribs(GLStateCache::kVertexAttribPosColorTex);
 
     ENG_GL(glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer));
     ENG_GL(glBufferSubData(GL_ARRAY_BUFFER, 0,
-                           static_cast<GLsizeiptr>(mVertices.size() * sizeof(Vertex)),
-                           mVertices.data()));
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    ENG_GL(glVertexAttribPointer(GLProgram::kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                                 reinterpret_cast<const void*>(offsetof(Vertex, x))));
-    ENG_GL(glVertexAttribPointer(GLProgram::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                                 reinterpret_cast<const void*>(offsetof(Vertex, r))));
-    ENG_GL(glVertexAttribPointer(GLProgram::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                                 reinterpret_cast<const void*>(offsetof(Vertex, u))));
+                           static_cast<GLsizeiptr>(mQuads.size() * sizeof(V3F_C4B_T2F_Quad)),
+                           mQuads.data()));
+    constexpr GLsizei kStride = sizeof(V3F_C4B_T2F);
+    ENG_GL(glVertexAttribPointer(GLProgram::kAttribPosition, 3, GL_FLOAT, GL_FALSE, kStride,
+                                 reinterpret_cast<const void*>(offsetof(V3F_C4B_T2F, vertices))));
+    ENG_GL(glVertexAttribPointer(GLProgram::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+                                 reinterpret_cast<const void*>(offsetof(V3F_C4B_T2F, colors))));
+    ENG_GL(glVertexAttribPointer(GLProgram::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, kStride,
+                                 reinterpret_cast<const void*>(offsetof(V3F_C4B_T2F, texCoords))));
     ENG_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer));
     ENG_GL(
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/VertexTypes.hpp"
 #include "engine/scene/ParticleSystem.hpp"
 
 #include <GLES2/gl2.h>
@@ -10,10 +11,11 @@ namespace eng {
 
 /// A particle system drawn as one textured, coloured quad per particle.
 ///
-/// Each frame the live particles are written as quads into one vertex buffer, and a fixed
-/// index buffer (two triangles per quad) draws them all in a single call with the program
-/// "ShaderPositionTextureColor"; the call is added to DrawStats. The texture covers each
-/// quad whole, its top row at the top.
+/// Each frame the live particles are written as quads of sprite vertices (V3F_C4B_T2F, 24
+/// bytes) into one vertex buffer, and a fixed index buffer (two triangles per quad) draws
+/// them all in a single call with the node's program, "ShaderPositionTextureColor" from
+/// init; the call is added to DrawStats. The texture covers each quad whole, its top row at
+/// the top.
 ///
 /// Blending: additive (SRC_ALPHA, ONE) when set; otherwise (ONE, ONE_MINUS_SRC_ALPHA) for a
 /// premultiplied texture, whose vertex colours are then premultiplied too, and
@@ -25,15 +27,6 @@ namespace eng {
 /// destroyed. Indices are 16-bit, so one system holds at most kMaxParticles particles.
 class ParticleSystemQuad : public ParticleSystem {
   public:
-    /// The vertex layout sprites use: position (3 floats), colour (4 bytes), texture
-    /// coordinates (2 floats), 24 bytes.
-    struct Vertex {
-        GLfloat x, y, z;
-        GLubyte r, g, b, a;
-        GLfloat u, v;
-    };
-    static_assert(sizeof(Vertex) == 24, "the vertex layout must stay 24 bytes");
-
     /// Most particles one system can draw with 16-bit indices (4 vertices each).
     static constexpr unsigned int kMaxParticles = 65536 / 4;
     /// The notification after which GL buffers are made again.
@@ -50,7 +43,8 @@ class ParticleSystemQuad : public ParticleSystem {
     /// At most kMaxParticles; more is clamped (and asserted in debug builds).
     void setTotalParticles(unsigned int total) override;
 
-    /// Draws the live particles in one call (nothing without a texture or particles).
+    /// Draws the live particles in one call (nothing without a texture, a program or
+    /// particles).
     void draw(const AffineTransform& nodeToWorld) override;
 
     /// Makes the GL buffers again in the current context; the handler of the
@@ -59,9 +53,9 @@ class ParticleSystemQuad : public ParticleSystem {
 
   private:
     void buildBuffers();
-    void fillVertices();
+    void fillQuads();
 
-    std::vector<Vertex> mVertices;
+    std::vector<V3F_C4B_T2F_Quad> mQuads;
     GLuint mVertexBuffer = 0;
     GLuint mIndexBuffer = 0;
     /// Particles the GL buffers have room for (0: no buffers yet).
