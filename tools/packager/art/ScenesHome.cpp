@@ -350,21 +350,13 @@ void paintAttic(cairo_t* cr) {
                    shade(cloths[i], -0.35));
         grainPath(cr, 0.5, 0.5);
     }
-    // a tall mirror leaning on the wall, and a sheet over a chair
+    // a tall mirror leaning on the wall
     softShadow(cr, 230, 560, 60, 8, 0.4);
     ellipse(cr, 230, 470, 46, 86);
     fillLinear(cr, 184, 380, 276, 560, hex(0xe0b860), hex(0x6a4a18));
     cairo_new_path(cr);
     ellipse(cr, 230, 470, 36, 74);
     fillLinear(cr, 194, 400, 266, 544, hex(0xc8dce8), hex(0x6a8090));
-    cairo_new_path(cr);
-    cairo_move_to(cr, 640, 720);
-    cairo_curve_to(cr, 640, 600, 660, 470, 720, 470);
-    cairo_curve_to(cr, 780, 470, 800, 540, 790, 600);
-    cairo_line_to(cr, 760, 600);
-    cairo_curve_to(cr, 770, 640, 760, 690, 740, 720);
-    cairo_close_path(cr);
-    fillLinear(cr, 640, 470, 800, 720, hex(0xf0ece0), hex(0x9a9488));
     cairo_new_path(cr);
     // dust floating in the light
     for (int i = 0; i < 90; ++i) {
