@@ -142,7 +142,7 @@ void banner(cairo_t* cr, double x, double y, double w, double h, Rgb cloth) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
     grainPath(cr, 0.4, 0.6);
-    // a golden lion-less emblem: a shield with a cross
+    // the house emblem: a golden shield with a cross
     const double cx = x + w / 2, cy = y + h * 0.38, s = w * 0.3;
     cairo_move_to(cr, cx - s, cy - s);
     cairo_line_to(cr, cx + s, cy - s);
