@@ -1,10 +1,14 @@
 #include "engine/script/SceneDump.hpp"
 
+#include "engine/render/Texture2D.hpp"
 #include "engine/runtime/Director.hpp"
+#include "engine/scene/MenuItem.hpp"
+#include "engine/scene/MenuItemToggle.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/scene/PropertyWriter.hpp"
 #include "engine/scene/RGBAProtocol.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
 
 #include <fstream>
 
@@ -51,6 +55,17 @@ json SceneDump::dumpNode(const Node& node) {
         json::array({world.origin.x, world.origin.y, world.size.width, world.size.height});
     if (const auto* rgba = dynamic_cast<const RGBAProtocol*>(&node)) {
         out["opacity"] = rgba->getOpacity();
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        const Texture2D* texture = sprite->getTexture();
+        out["texture"] = texture ? texture->getSourcePath() : std::string();
+    }
+    if (const auto* item = dynamic_cast<const MenuItem*>(&node)) {
+        out["enabled"] = item->isEnabled();
+        out["selected"] = item->isSelected();
+    }
+    if (const auto* toggle = dynamic_cast<const MenuItemToggle*>(&node)) {
+        out["selectedIndex"] = toggle->getSelectedIndex();
     }
     json properties = json::object();
     JsonPropertyWriter writer(properties);

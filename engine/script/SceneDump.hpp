@@ -11,7 +11,8 @@ class Node;
 ///
 /// A node: "class", "tag", "z", "position" [x, y], "anchor" [x, y], "contentSize" [w, h],
 /// "scaleX", "scaleY", "visible", "worldBox" [x, y, w, h] (drawing coordinates), "opacity"
-/// (nodes with a colour), "texture" (a sprite's texture source), "text" (labels),
+/// (nodes with a colour), "texture" (a sprite's texture file, empty for one made in
+/// memory), "text" (labels),
 /// "enabled" / "selected" (menu items), "selectedIndex" (toggles), "properties" (what
 /// the node adds through `Node::describe`, an object, present when not empty) and
 /// "children" (in drawing order).

@@ -1,8 +1,13 @@
+#include "engine/platform/sdl/PngWriter.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Layer.hpp"
+#include "engine/scene/Menu.hpp"
+#include "engine/scene/MenuItemToggle.hpp"
 #include "engine/scene/PropertyWriter.hpp"
 #include "engine/scene/RGBAProtocol.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
 #include "engine/script/SceneDump.hpp"
 #include "tests/engine/script/GlueTestSupport.hpp"
 
@@ -86,6 +91,19 @@ TEST(GlSceneDump, DirectorStateAndTheRunningSceneAsAFile) {
     RefPtr<Scene> scene = Scene::create();
     RefPtr<Layer> layer = Layer::create();
     scene->addChild(layer, 4, 11);
+    const std::string png = ::testing::TempDir() + "dump_sprite.png";
+    const std::vector<unsigned char> pixels(4 * 4 * 4, 200);
+    ASSERT_TRUE(PngWriter::writeRgba(png, pixels.data(), 4, 4));
+    Sprite* sprite = Sprite::create(png);
+    ASSERT_NE(sprite, nullptr);
+    scene->addChild(sprite, 5);
+    MenuItem* off = MenuItem::create();
+    MenuItem* on = MenuItem::create();
+    MenuItemToggle* toggle = MenuItemToggle::createWithTarget(nullptr, nullptr, {off, on});
+    toggle->setSelectedIndex(1);
+    MenuItem* plainItem = MenuItem::create();
+    plainItem->setEnabled(false);
+    scene->addChild(Menu::create({toggle, plainItem}), 6);
     test::showScene(scene);
     Director::getInstance()->pause();
 
@@ -108,6 +126,21 @@ TEST(GlSceneDump, DirectorStateAndTheRunningSceneAsAFile) {
     EXPECT_EQ(layerDump["class"], "Layer");
     EXPECT_EQ(layerDump["tag"], 11);
     EXPECT_EQ(layerDump["contentSize"], expectedArray({test::kGlueWidth, test::kGlueHeight}));
+    const json& spriteDump = dump["scene"]["children"][1];
+    EXPECT_EQ(spriteDump["class"], "Sprite");
+    EXPECT_EQ(spriteDump["texture"], png);
+    EXPECT_EQ(spriteDump["opacity"], 255);
+    const json& items = dump["scene"]["children"][2]["children"];
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]["class"], "MenuItemToggle");
+    EXPECT_EQ(items[0]["selectedIndex"], 1);
+    EXPECT_EQ(items[0]["enabled"], true);
+    EXPECT_EQ(items[0]["selected"], false);
+    EXPECT_EQ(items[1]["enabled"], false);
+    EXPECT_FALSE(items[1].contains("selectedIndex"));
+    test::showScene(Scene::create());
+    TextureCache::getInstance().removeUnusedTextures();
+    std::remove(png.c_str());
 }
 
 } // namespace
