@@ -25,6 +25,8 @@ add_library(engine_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/scene/Layer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/Menu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/MenuItem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scene/MenuItemImage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scene/MenuItemSprite.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/MenuItemToggle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/Node.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/ParticleExamples.cpp

@@ -1,15 +1,24 @@
 #include "engine/base/Array.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Set.hpp"
+#include "engine/media/Image.hpp"
+#include "engine/render/ContentScale.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/Touch.hpp"
 #include "engine/runtime/TouchDelegate.hpp"
 #include "engine/runtime/TouchDispatcher.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/MenuItem.hpp"
+#include "engine/scene/MenuItemImage.hpp"
+#include "engine/scene/MenuItemSprite.hpp"
 #include "engine/scene/MenuItemToggle.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "tests/engine/render/GlTestEnvironment.hpp"
 
+#include <GLES2/gl2.h>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -524,6 +533,208 @@ TEST_F(MenuToggleTest, ActivationFromNoSelectionShowsTheFirst) {
     empty->activate();
     EXPECT_EQ(empty->getSelectedIndex(), eng::MenuItemToggle::kNoSelection);
     EXPECT_EQ(flips.indexes.size(), 2u) << "a toggle without sub-items still calls back";
+}
+
+constexpr eng::Color4B kRed{255, 0, 0, 255};
+constexpr eng::Color4B kGreen{0, 255, 0, 255};
+constexpr eng::Color4B kBlue{0, 0, 255, 255};
+constexpr eng::Color4B kNothing{0, 0, 0, 0};
+
+// An opaque image of one colour, `w` × `h` pixels.
+eng::Image* plainImage(eng::Color4B c, int w, int h) {
+    std::vector<unsigned char> pixels;
+    for (int i = 0; i < w * h; ++i) {
+        pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+    }
+    eng::Image* image = eng::create<eng::Image>();
+    image->initWithRawData(pixels.data(), w, h, true, true);
+    return image;
+}
+
+// Sprite menu items on a real surface: looks are drawn and read back.
+class GlMenuItems : public eng::test::GlTest {
+  protected:
+    void SetUp() override {
+        eng::test::GlTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        eng::Director::getInstance()->setWinSize(surface().getWindowSize());
+        scene = eng::Scene::create();
+        scene->onEnter();
+    }
+    void TearDown() override {
+        if (scene) {
+            scene->onExit();
+        }
+        scene = nullptr;
+        dispatcher()->removeAllDelegates();
+        eng::AutoreleasePool::shared().drain();
+        eng::TextureCache::getInstance().removeAllTextures();
+    }
+
+    // A sprite of one colour, 20 × 10 points.
+    static eng::Sprite* look(eng::Color4B c) {
+        const float px = eng::ContentScale::get();
+        const std::string key =
+            "menu-look-" + std::to_string(c.r) + std::to_string(c.g) + std::to_string(c.b);
+        eng::Texture2D* texture = eng::TextureCache::getInstance().addImage(
+            plainImage(c, static_cast<int>(20 * px), static_cast<int>(10 * px)), key);
+        return eng::Sprite::createWithTexture(texture);
+    }
+    // Draws the scene and reads the colour at a window point (points, bottom-left origin).
+    eng::Color4B drawnAt(const eng::Point& p) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        scene->visit(eng::AffineTransform::identity());
+        const float c = surface().getContentScaleFactor();
+        const int height = static_cast<int>(surface().getDrawableSize().height);
+        return pixelAt(frame(), static_cast<int>(p.x * c), height - 1 - static_cast<int>(p.y * c));
+    }
+    void tap(const eng::Point& p, const std::function<void()>& whilePressed = nullptr) {
+        eng::Director* director = eng::Director::getInstance();
+        eng::Set* set = eng::Set::create();
+        set->addObject(eng::Touch::create(0, director->convertToUI(p)));
+        dispatcher()->touchesBegan(set);
+        if (whilePressed) {
+            whilePressed();
+        }
+        dispatcher()->touchesEnded(set);
+    }
+
+    eng::RefPtr<eng::Scene> scene;
+    Target target;
+};
+
+TEST_F(GlMenuItems, ASpriteItemShowsTheLookOfItsState) {
+    const struct {
+        const char* name;
+        bool withSelected, withDisabled, selected, enabled;
+        eng::Color4B shown;
+    } cases[] = {
+        {"idle", true, true, false, true, kRed},
+        {"pressed", true, true, true, true, kGreen},
+        {"pressed without a pressed look", false, true, true, true, kRed},
+        {"disabled", true, true, false, false, kBlue},
+        {"disabled without a disabled look", true, false, false, false, kRed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Sprite* normal = look(kRed);
+        eng::Sprite* pressed = c.withSelected ? look(kGreen) : nullptr;
+        eng::Sprite* disabled = c.withDisabled ? look(kBlue) : nullptr;
+        eng::MenuItemSprite* item = eng::MenuItemSprite::create(normal, pressed, disabled);
+        ASSERT_NE(item, nullptr);
+        item->setAnchorPoint({0, 0});
+        item->setPosition(30, 30);
+        scene->addChild(item);
+        item->setEnabled(c.enabled);
+        if (c.selected) {
+            item->selected();
+        }
+        int shownCount = 0;
+        for (eng::Node* image :
+             {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()}) {
+            shownCount += image && image->isVisible() ? 1 : 0;
+        }
+        EXPECT_EQ(shownCount, 1) << "exactly one look is visible";
+        EXPECT_EQ(drawnAt({40, 35}), c.shown);
+        item->unselected();
+        item->setEnabled(true);
+        EXPECT_EQ(drawnAt({40, 35}), kRed) << "back to idle";
+        scene->removeChild(item, true);
+    }
+}
+
+TEST_F(GlMenuItems, ASpriteItemTakesItsSizeFromTheScaledNormalLook) {
+    eng::Sprite* normal = look(kRed);
+    normal->setAnchorPoint({0.5f, 0.5f});
+    normal->setPosition(7, 7);
+    normal->setScale(3);
+    eng::MenuItemSprite* item = eng::MenuItemSprite::create(normal, look(kGreen));
+    EXPECT_EQ(item->getContentSize(), eng::Size(60, 30));
+    EXPECT_EQ(normal->boundingBox(), eng::Rect(0, 0, 60, 30)) << "the look covers the item";
+    EXPECT_EQ(item->getSelectedImage()->boundingBox(), eng::Rect(0, 0, 20, 10));
+
+    eng::Sprite* replacement = look(kBlue);
+    item->setNormalImage(replacement);
+    EXPECT_EQ(item->getContentSize(), eng::Size(20, 10));
+    EXPECT_EQ(normal->getParent(), nullptr) << "the replaced look leaves the item";
+    EXPECT_EQ(replacement->getParent(), item);
+    item->setSelectedImage(nullptr);
+    EXPECT_EQ(item->getChildrenCount(), 1u);
+
+    item->setOpacity(128);
+    EXPECT_EQ(replacement->getOpacity(), 128) << "a fade of the item reaches its looks";
+    EXPECT_EQ(eng::MenuItemSprite::create(nullptr), nullptr);
+}
+
+TEST_F(GlMenuItems, TappingASpriteItemPressesItAndCallsBackOnce) {
+    eng::MenuItemSprite* item = eng::MenuItemSprite::create(
+        look(kRed), look(kGreen), look(kBlue), &target, eng::objectHandler(&Target::hit));
+    item->setTag(4);
+    item->setAnchorPoint({0, 0});
+    item->setPosition(30, 30);
+    eng::Menu* menu = eng::Menu::create({item});
+    menu->setPosition(0, 0);
+    scene->addChild(menu);
+
+    eng::Color4B pressedLook;
+    tap({45, 38}, [&] { pressedLook = drawnAt({40, 35}); });
+    EXPECT_EQ(pressedLook, kGreen);
+    EXPECT_EQ(drawnAt({40, 35}), kRed);
+    EXPECT_EQ(target.log, (Log{"4"}));
+
+    item->setEnabled(false);
+    tap({45, 38}, [&] { pressedLook = drawnAt({40, 35}); });
+    EXPECT_EQ(pressedLook, kBlue) << "a disabled item is not pressed";
+    EXPECT_EQ(target.log, (Log{"4"}));
+    EXPECT_EQ(drawnAt({51, 35}), kNothing) << "nothing drawn beyond the 20-point look";
+}
+
+TEST_F(GlMenuItems, AToggleOfSpriteItemsShowsTheOtherLookAfterATap) {
+    // built the way the game builds its sound switch: one sprite per sub-item
+    eng::MenuItemSprite* on = eng::MenuItemSprite::create(look(kRed));
+    eng::MenuItemSprite* off = eng::MenuItemSprite::create(look(kGreen));
+    ToggleTarget flips;
+    eng::MenuItemToggle* toggle = eng::MenuItemToggle::createWithTarget(
+        &flips, eng::objectHandler(&ToggleTarget::flipped), {on, off});
+    toggle->setAnchorPoint({0, 0});
+    toggle->setPosition(30, 30);
+    eng::Menu* menu = eng::Menu::create({toggle});
+    menu->setPosition(0, 0);
+    scene->addChild(menu);
+
+    EXPECT_EQ(drawnAt({40, 35}), kRed);
+    tap({40, 35});
+    EXPECT_EQ(drawnAt({40, 35}), kGreen);
+    EXPECT_EQ(flips.senders, (std::vector<eng::Ref*>{toggle}));
+    toggle->setSelectedIndex(0);
+    EXPECT_EQ(drawnAt({40, 35}), kRed);
+    EXPECT_EQ(flips.senders.size(), 1u);
+}
+
+TEST_F(GlMenuItems, AnImageItemLoadsItsLooksThroughTheTextureCache) {
+    const std::string dir = ::testing::TempDir();
+    const std::string normalPath = dir + "menu_item_normal.png";
+    const std::string pressedPath = dir + "menu_item_pressed.png";
+    ASSERT_TRUE(plainImage(kRed, 8, 4)->saveToPng(normalPath));
+    ASSERT_TRUE(plainImage(kGreen, 8, 4)->saveToPng(pressedPath));
+
+    eng::MenuItemImage* item = eng::MenuItemImage::create(normalPath, pressedPath, "", &target,
+                                                          eng::objectHandler(&Target::hit));
+    ASSERT_NE(item, nullptr);
+    const float px = eng::ContentScale::get();
+    EXPECT_EQ(item->getContentSize(), eng::Size(8 / px, 4 / px)) << "image pixels in points";
+    EXPECT_NE(eng::TextureCache::getInstance().textureForKey(normalPath), nullptr);
+    EXPECT_NE(item->getSelectedImage(), nullptr);
+    EXPECT_EQ(item->getDisabledImage(), nullptr) << "an empty name is no look";
+    EXPECT_STREQ(item->getClassName(), "MenuItemImage");
+
+    EXPECT_EQ(eng::MenuItemImage::create(normalPath, dir + "missing.png"), nullptr)
+        << "a named look that does not load fails the item";
+    EXPECT_EQ(eng::MenuItemImage::create(""), nullptr);
+    std::remove(normalPath.c_str());
+    std::remove(pressedPath.c_str());
 }
 
 } // namespace
