@@ -9,6 +9,7 @@
 #include "engine/scene/ParticleExamples.hpp"
 #include "engine/scene/ParticleSystemQuad.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
 
 #include <GLES2/gl2.h>
@@ -392,6 +393,28 @@ TEST_F(GlParticleSystem, NothingIsDrawnWithoutATextureOrParticles) {
     burst->setTexture(nullptr);
     EXPECT_EQ(coverage(drawFrame()).lit, 0);
     EXPECT_EQ(DrawStats::getInstance().getCurrentFrameCount(), 0u) << "no texture";
+}
+
+TEST_F(GlParticleSystem, ASpriteDrawnAfterTheBurstStillShows) {
+    // the burst draws from GL buffers; a sprite after it passes its vertices from memory
+    RefPtr<ParticleFireworks> burst =
+        starBurst(ParticleSystem::kDurationInfinity, Color4B(255, 255, 0, 255));
+    mScene->addChild(burst);
+    Sprite* sprite = Sprite::createWithTexture(mTexture);
+    ASSERT_NE(sprite, nullptr);
+    sprite->setScale(4);
+    sprite->setPosition(40, 40);
+    mScene->addChild(sprite, 1);
+    stepFrames(20);
+
+    const std::vector<unsigned char> pixels = drawFrame();
+    EXPECT_EQ(DrawStats::getInstance().getCurrentFrameCount(), 2u);
+    const float pixelsPerPoint =
+        surface().getDrawableSize().height / surface().getWindowSize().height;
+    const Color4B centre =
+        pixelAt(pixels, static_cast<int>(40 * pixelsPerPoint),
+                static_cast<int>((surface().getWindowSize().height - 40) * pixelsPerPoint));
+    EXPECT_EQ(centre, Color4B(255, 255, 255, 255));
 }
 
 TEST_F(GlParticleSystem, DrawsAgainAfterTheContextIsRecreated) {
