@@ -1,0 +1,53 @@
+#include "Classes/GameApplication.hpp"
+
+#include "Classes/db/DBManager.hpp"
+#include "Classes/utils/GlobalUtility.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/runtime/Director.hpp"
+#include "engine/scene/Scene.hpp"
+
+namespace {
+
+// the game draws at 60 frames a second; the exact double is part of the start-up contract
+constexpr double kAnimationInterval = 0.016666666666666666;
+
+} // namespace
+
+// The start-up order; each service may rely on those before it. Steps whose service is not
+// part of the game yet are named in brackets and skipped:
+//  1. director view: the host glue gave the director its window size and content scale
+//     when it opened the surface, so there is nothing left to hand over here
+//  2. frame-rate statistics off
+//  3. animation interval 1/60 s
+//  4. [SettingsManager::initialize]
+//  5. GlobalUtility::initialize
+//  6. [SoundManager::initialize]
+//  7. [ResourceContainer::initialize]
+//  8. DBManager::initialize
+//  9. [LevelMenu::initialize]
+// 10. [MenuManager::initialize with no scene delegate]
+// 11. the first scene: an empty scene stands where the main menu's scene will run
+bool GameApplication::applicationDidFinishLaunching() {
+    eng::Director* director = eng::Director::getInstance();
+    director->setDisplayStats(false);
+    director->setAnimationInterval(kAnimationInterval);
+    GlobalUtility::initialize();
+    DBManager::initialize();
+    director->runWithScene(eng::Scene::create());
+    return true;
+}
+
+// Showing the pause menu when a level is in play comes first once the game scene exists.
+void GameApplication::applicationDidEnterBackground() {
+    eng::Director* director = eng::Director::getInstance();
+    director->pause();
+    director->stopAnimation();
+    eng::AudioEngine::getInstance().pauseBackgroundMusic();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    eng::Director* director = eng::Director::getInstance();
+    director->resume();
+    director->startAnimation();
+    eng::AudioEngine::getInstance().resumeBackgroundMusic();
+}

@@ -1,0 +1,113 @@
+package com.corvantis.host;
+
+import java.nio.file.Path;
+import java.util.Optional;
+
+/** The launcher's command line, parsed; {@link #parse} rejects anything it does not know. */
+public record LaunchOptions(
+        boolean help,
+        boolean version,
+        int width,
+        int height,
+        boolean fullscreen,
+        Path packageDir,
+        Optional<Path> dataDir,
+        float banner,
+        Optional<Path> script) {
+
+    /** A command line the launcher cannot run; the message says what is wrong. */
+    public static final class UsageException extends Exception {
+        private static final long serialVersionUID = 1L;
+
+        public UsageException(String message) {
+            super(message + " (see --help)");
+        }
+    }
+
+    public static final String USAGE =
+            String.join(
+                    "\n",
+                    "usage: Launcher [options]",
+                    "  --help             show this text and exit",
+                    "  --version          show the version and exit",
+                    "  --size WxH         window size in points (default 1280x720)",
+                    "  --fullscreen       fill the screen",
+                    "  --package DIR      application package (default build/package)",
+                    "  --data-dir DIR     per-user data directory",
+                    "  --banner N         banner height in points kept free at the bottom"
+                            + " (default 0)",
+                    "  --script FILE      play an input script instead of live input");
+
+    /** Parses the arguments; throws on an unknown option, a missing or a bad value. */
+    public static LaunchOptions parse(String[] args) throws UsageException {
+        boolean help = false;
+        boolean version = false;
+        int width = 1280;
+        int height = 720;
+        boolean fullscreen = false;
+        Path packageDir = Path.of("build", "package");
+        Optional<Path> dataDir = Optional.empty();
+        float banner = 0.0f;
+        Optional<Path> script = Optional.empty();
+        for (int i = 0; i < args.length; ++i) {
+            String option = args[i];
+            switch (option) {
+                case "--help", "-h" -> help = true;
+                case "--version" -> version = true;
+                case "--fullscreen" -> fullscreen = true;
+                case "--size" -> {
+                    int[] size = parseSize(value(args, ++i, option));
+                    width = size[0];
+                    height = size[1];
+                }
+                case "--package" -> packageDir = Path.of(value(args, ++i, option));
+                case "--data-dir" -> dataDir = Optional.of(Path.of(value(args, ++i, option)));
+                case "--banner" -> banner = parseBanner(value(args, ++i, option));
+                case "--script" -> script = Optional.of(Path.of(value(args, ++i, option)));
+                default -> throw new UsageException("unknown option " + option);
+            }
+        }
+        return new LaunchOptions(
+                help, version, width, height, fullscreen, packageDir, dataDir, banner, script);
+    }
+
+    private static String value(String[] args, int index, String option) throws UsageException {
+        if (index >= args.length || args[index].isEmpty()) {
+            throw new UsageException(option + " needs a value");
+        }
+        return args[index];
+    }
+
+    private static int[] parseSize(String text) throws UsageException {
+        String[] parts = text.split("x", -1);
+        if (parts.length != 2) {
+            throw new UsageException("--size wants WxH, not " + text);
+        }
+        try {
+            int width = Integer.parseInt(parts[0]);
+            int height = Integer.parseInt(parts[1]);
+            // the game is landscape and needs room for its layout
+            if (width < 64 || height < 64 || width > 16384 || height > 16384) {
+                throw new UsageException("--size out of range: " + text);
+            }
+            if (width < height) {
+                throw new UsageException("--size must be landscape (W >= H): " + text);
+            }
+            return new int[] {width, height};
+        } catch (NumberFormatException e) {
+            throw new UsageException("--size wants whole numbers, not " + text);
+        }
+    }
+
+    private static float parseBanner(String text) throws UsageException {
+        try {
+            float banner = Float.parseFloat(text);
+            if (!Float.isFinite(banner) || banner < 0.0f) {
+                throw new UsageException("--banner must be 0 or more: " + text);
+            }
+            return banner;
+        } catch (NumberFormatException e) {
+            throw new UsageException("--banner wants a number, not " + text);
+        }
+    }
+}

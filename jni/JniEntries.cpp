@@ -1,0 +1,111 @@
+// The native entry points the host calls, each a thin door into NativeHost or the glue.
+
+#include "Classes/db/DBManager.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/runtime/Director.hpp"
+#include "engine/runtime/HostGlue.hpp"
+#include "engine/script/ScriptPlayer.hpp"
+#include "jni/NativeHost.hpp"
+
+#include <jni.h>
+#include <string>
+
+namespace {
+
+/// The text of a Java string; empty for null.
+std::string toString(JNIEnv* env, jstring text) {
+    if (!text) {
+        return {};
+    }
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (!chars) {
+        return {};
+    }
+    std::string result(chars);
+    env->ReleaseStringUTFChars(text, chars);
+    return result;
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    return NativeHost::getInstance().onLoad(vm);
+}
+
+JNIEXPORT void JNICALL Java_com_corvantis_host_GameRenderer_nativeInit(JNIEnv*, jobject, jint width,
+                                                                       jint height) {
+    NativeHost::getInstance().initRenderer(width, height);
+}
+
+JNIEXPORT jint JNICALL Java_com_corvantis_utils_ScoreUtility_getScore(JNIEnv*, jclass) {
+    return DBManager::activeCount();
+}
+
+JNIEXPORT void JNICALL Java_com_corvantis_host_NativeBridge_configure(JNIEnv* env, jclass,
+                                                                      jstring packageRoot,
+                                                                      jstring dataDir) {
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    files.setPackageRoot(toString(env, packageRoot));
+    files.setWritablePath(toString(env, dataDir));
+}
+
+JNIEXPORT jboolean JNICALL Java_com_corvantis_host_NativeBridge_openSurface(JNIEnv*, jclass,
+                                                                            jint width, jint height,
+                                                                            jboolean fullscreen) {
+    return NativeHost::getInstance().getGlue().openSurface(width, height, fullscreen == JNI_TRUE)
+               ? JNI_TRUE
+               : JNI_FALSE;
+}
+
+JNIEXPORT jstring JNICALL Java_com_corvantis_host_NativeBridge_getError(JNIEnv* env, jclass) {
+    return env->NewStringUTF(NativeHost::getInstance().getGlue().getError().c_str());
+}
+
+JNIEXPORT jintArray JNICALL Java_com_corvantis_host_NativeBridge_getDrawableSize(JNIEnv* env,
+                                                                                 jclass) {
+    const eng::Size size = NativeHost::getInstance().getGlue().getSurface().getDrawableSize();
+    const jint values[2] = {static_cast<jint>(size.width), static_cast<jint>(size.height)};
+    jintArray result = env->NewIntArray(2);
+    if (result) {
+        env->SetIntArrayRegion(result, 0, 2, values);
+    }
+    return result;
+}
+
+JNIEXPORT jdouble JNICALL Java_com_corvantis_host_NativeBridge_getAnimationInterval(JNIEnv*,
+                                                                                    jclass) {
+    return eng::Director::getInstance()->getAnimationInterval();
+}
+
+JNIEXPORT void JNICALL Java_com_corvantis_host_NativeBridge_frame(JNIEnv*, jclass, jfloat dt) {
+    NativeHost::getInstance().getGlue().frame(dt);
+}
+
+JNIEXPORT void JNICALL Java_com_corvantis_host_NativeBridge_pause(JNIEnv*, jclass) {
+    NativeHost::getInstance().getGlue().pause();
+}
+
+JNIEXPORT void JNICALL Java_com_corvantis_host_NativeBridge_resume(JNIEnv*, jclass) {
+    NativeHost::getInstance().getGlue().resume();
+}
+
+JNIEXPORT jboolean JNICALL Java_com_corvantis_host_NativeBridge_isInBackground(JNIEnv*, jclass) {
+    return NativeHost::getInstance().getGlue().isInBackground() ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_corvantis_host_NativeBridge_shouldQuit(JNIEnv*, jclass) {
+    return NativeHost::getInstance().getGlue().shouldQuit() ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jstring JNICALL Java_com_corvantis_host_NativeBridge_runScript(JNIEnv* env, jclass,
+                                                                         jstring path) {
+    eng::ScriptPlayer player(NativeHost::getInstance().getGlue());
+    if (player.runFile(toString(env, path))) {
+        return nullptr;
+    }
+    return env->NewStringUTF(player.getError().c_str());
+}
+
+} // extern "C"

@@ -1,0 +1,43 @@
+#include "jni/NativeHost.hpp"
+
+#include "Classes/GameApplication.hpp"
+#include "Classes/HostPlatform.hpp"
+#include "engine/runtime/Director.hpp"
+#include "engine/runtime/HostGlue.hpp"
+
+NativeHost& NativeHost::getInstance() {
+    // never destroyed: JNI entries may still arrive while the process shuts down
+    static NativeHost* instance = new NativeHost();
+    return *instance;
+}
+
+NativeHost::NativeHost() = default;
+
+NativeHost::~NativeHost() = default;
+
+jint NativeHost::onLoad(JavaVM* vm) {
+    mVm = vm;
+    mBackend = std::make_unique<JniHostBackend>(vm);
+    HostPlatform::setBackend(mBackend.get());
+    return kInterfaceVersion;
+}
+
+void NativeHost::initRenderer(int width, int height) {
+    if (mApplication) {
+        eng::HostGlue::restoreGraphics();
+        return;
+    }
+    eng::Director* director = eng::Director::getInstance();
+    const float scale = director->getContentScaleFactor();
+    director->setWinSize(
+        eng::Size(static_cast<float>(width) / scale, static_cast<float>(height) / scale));
+    mApplication = std::make_unique<GameApplication>();
+    mApplication->run();
+}
+
+eng::HostGlue& NativeHost::getGlue() {
+    if (!mGlue) {
+        mGlue = std::make_unique<eng::HostGlue>();
+    }
+    return *mGlue;
+}
