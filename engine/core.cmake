@@ -22,7 +22,11 @@ add_library(engine_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/runtime/Scheduler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/runtime/Touch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/runtime/TouchDispatcher.cpp
+    # the graphics restore resets the director's GL defaults, so it builds with the core
+    ${CMAKE_CURRENT_LIST_DIR}/render/GraphicsRestore.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scene/Label.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/Layer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scene/LayerColor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/Menu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/MenuItem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/MenuItemImage.cpp
@@ -39,4 +43,5 @@ add_library(engine_core STATIC
 target_link_libraries(engine_core PUBLIC engine_base engine_render)
 # Drawing helpers of the renderer that nodes use; they belong to the render layer.
 target_sources(engine_render PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/render/DrawPrimitives.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/GLServerState.cpp)

@@ -14,10 +14,12 @@
 #include "engine/runtime/FrameObserver.hpp"
 #include "engine/runtime/Scheduler.hpp"
 #include "engine/runtime/TouchDispatcher.hpp"
+#include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 
 namespace eng {
 
@@ -73,6 +75,11 @@ void Director::setContentScaleFactor(float factor) {
     assert(factor > 0.0f && "the content scale factor must be positive");
     mContentScaleFactor = factor;
     ContentScale::set(factor);
+}
+
+void Director::setStatsFontPath(const std::string& fullPath) {
+    mStatsFontPath = fullPath;
+    mStatsLabel = nullptr;
 }
 
 void Director::setOpenGLView(Surface* surface) {
@@ -158,10 +165,39 @@ void Director::drawScene(float dt) {
         RefPtr<Scene> scene = mRunningScene;
         scene->visit(AffineTransform::identity());
     }
+    drawStats(dt);
     for (FrameObserver* observer : mFrameObservers) {
         observer->frameDidDraw();
     }
     AutoreleasePool::shared().drain();
+}
+
+void Director::drawStats(float dt) {
+    mStatsTime += dt;
+    ++mStatsFrames;
+    // averaged over half a second: a per-frame figure flickers too fast to read
+    if (mStatsTime >= 0.5f) {
+        mFramesPerSecond = static_cast<float>(mStatsFrames) / mStatsTime;
+        mStatsTime = 0.0f;
+        mStatsFrames = 0;
+    }
+    if (!mDisplayStats || !mOpenGLView || mStatsFontPath.empty()) {
+        return;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f fps  %u draws", mFramesPerSecond,
+                  DrawStats::getInstance().getCurrentFrameCount());
+    if (!mStatsLabel) {
+        mStatsLabel = Label::create(text, mStatsFontPath, 12.0f);
+        if (!mStatsLabel) {
+            mStatsFontPath.clear();
+            return;
+        }
+        mStatsLabel->setAnchorPoint(Point(0, 0));
+        mStatsLabel->setPosition(4, 4);
+    }
+    mStatsLabel->setString(text);
+    mStatsLabel->visit(AffineTransform::identity());
 }
 
 void Director::beginDrawing() {

@@ -4,6 +4,7 @@
 #include "engine/base/RefPtr.hpp"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -11,6 +12,7 @@ namespace eng {
 class ActionManager;
 class BackKeyDispatcher;
 class FrameObserver;
+class Label;
 class Scene;
 class Scheduler;
 class Surface;
@@ -29,7 +31,8 @@ class TouchDispatcher;
 /// 3. the draw statistics start a new frame; with a drawing view, the frame is cleared and
 ///    the projection set to the window in points (the model-view matrix identity);
 /// 4. frame observers' `frameWillDraw`, the running scene is visited (each drawing node loads
-///    its world transform as the model-view matrix), `frameDidDraw`;
+///    its world transform as the model-view matrix), the statistics are drawn when shown,
+///    `frameDidDraw`;
 /// 5. the autorelease pool drains.
 /// Presenting the frame (`Surface::swapBuffers`) is left to the host glue.
 ///
@@ -68,9 +71,12 @@ class Director {
     /// Seconds between frames the host aims for (default 1/60).
     double getAnimationInterval() const { return mAnimationInterval; }
     void setAnimationInterval(double interval);
-    /// Whether the drawing layer shows frame statistics.
+    /// Whether frames show their statistics (frames per second, draw calls of the scene) at
+    /// the bottom-left corner; drawn only with a drawing view and a statistics font.
     bool isDisplayStats() const { return mDisplayStats; }
     void setDisplayStats(bool display) { mDisplayStats = display; }
+    /// Full path of the TTF font of the statistics; empty (the default) shows none.
+    void setStatsFontPath(const std::string& fullPath);
 
     /// The drawing view: the surface whose context frames are drawn into, or null (frames
     /// then run without GL). Not owned; it must outlive its use here. Setting it takes the
@@ -106,6 +112,7 @@ class Director {
     void applyPendingScene();
     void stopRunningScene();
     void beginDrawing();
+    void drawStats(float dt);
 
     std::unique_ptr<ActionManager> mActionManager;
     std::unique_ptr<Scheduler> mScheduler;
@@ -123,6 +130,11 @@ class Director {
     Size mWinSize;
     float mContentScaleFactor = 1.0f;
     Surface* mOpenGLView = nullptr;
+    std::string mStatsFontPath;
+    RefPtr<Label> mStatsLabel;
+    float mStatsTime = 0.0f;
+    unsigned int mStatsFrames = 0;
+    float mFramesPerSecond = 0.0f;
 };
 
 } // namespace eng

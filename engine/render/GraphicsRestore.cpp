@@ -1,0 +1,22 @@
+#include "engine/render/GraphicsRestore.hpp"
+
+#include "engine/platform/NotificationCenter.hpp"
+#include "engine/render/DrawPrimitives.hpp"
+#include "engine/render/GLStateCache.hpp"
+#include "engine/render/ShaderCache.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "engine/runtime/Director.hpp"
+
+namespace eng {
+
+bool GraphicsRestore::restore() {
+    DrawPrimitives::init();
+    GLStateCache::getInstance().invalidate();
+    const bool shaders = ShaderCache::getInstance().reloadDefaultShaders();
+    const bool textures = TextureCache::getInstance().reloadAllTextures();
+    NotificationCenter::getInstance().postNotification(kEventComeToForeground);
+    Director::getInstance()->setGLDefaultValues();
+    return shaders && textures;
+}
+
+} // namespace eng
