@@ -48,6 +48,8 @@ std::string metadata(int format, const std::string& image) {
 // - "upright": red 2 × 2 at (0, 0);
 // - "rotated": a 2 × 1 picture, green left and blue right, stored turned clockwise at (3, 0),
 //   so green is above blue in the sheet;
+// - "rotated square": a 2 × 2 picture, red green over blue white, stored turned clockwise
+//   at (2, 2): blue red over white green in the sheet;
 // - "trimmed": white 2 × 2 at (5, 0), the top-right quarter of a 4 × 4 picture.
 std::vector<unsigned char> sheetPixels() {
     std::vector<unsigned char> pixels(8 * 4 * 4, 0);
@@ -66,6 +68,10 @@ std::vector<unsigned char> sheetPixels() {
     }
     put(3, 0, kGreen);
     put(3, 1, kBlue);
+    put(2, 2, kBlue);
+    put(3, 2, kRed);
+    put(2, 3, kWhite);
+    put(3, 3, kGreen);
     return pixels;
 }
 
@@ -103,6 +109,7 @@ class GlSpriteFrameCache : public GlTest {
             "<key>frames</key><dict>\n" +
                 frame2("upright", "{{0,0},{2,2}}", "{0,0}", false, "{{0,0},{2,2}}", "{2,2}") +
                 frame2("rotated", "{{3,0},{2,1}}", "{0,0}", true, "{{0,0},{2,1}}", "{2,1}") +
+                frame2("rotated square", "{{2,2},{2,2}}", "{0,0}", true, "{{0,0},{2,2}}", "{2,2}") +
                 frame2("trimmed", "{{5,0},{2,2}}", "{1,1}", false, "{{2,0},{2,2}}", "{4,4}") +
                 "</dict>\n" + metadata(2, "frames_sheet.png"));
     }
@@ -144,7 +151,7 @@ class GlSpriteFrameCache : public GlTest {
 TEST_F(GlSpriteFrameCache, SheetFramesDrawTheirPixelsUpright) {
     SpriteFrameCache& cache = SpriteFrameCache::getInstance();
     ASSERT_TRUE(cache.addSpriteFramesWithFile(formatTwoSheet()));
-    EXPECT_EQ(cache.getSpriteFrameCount(), 3u);
+    EXPECT_EQ(cache.getSpriteFrameCount(), 4u);
     EXPECT_NE(TextureCache::getInstance().textureForKey(mImagePath), nullptr);
 
     struct Case {
@@ -155,6 +162,7 @@ TEST_F(GlSpriteFrameCache, SheetFramesDrawTheirPixelsUpright) {
     const Case cases[] = {
         {"upright", 2, 2, {kRed, kRed, kRed, kRed}},
         {"rotated", 2, 1, {kGreen, kBlue}},
+        {"rotated square", 2, 2, {kRed, kGreen, kBlue, kWhite}},
         {"trimmed",
          4,
          4,
