@@ -4,8 +4,10 @@
 #include "engine/actions/ScaleTo.hpp"
 #include "engine/actions/Sequence.hpp"
 #include "engine/base/Set.hpp"
+#include "engine/platform/FileUtils.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/Touch.hpp"
+#include "engine/scene/Label.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/MenuItemSprite.hpp"
 #include "engine/scene/MenuItemToggle.hpp"
@@ -23,12 +25,38 @@ namespace {
 constexpr int kTagBadge = 1;
 constexpr int kTagMenu = 2;
 constexpr int kTagBurst = 3;
+constexpr int kTagTitle = 4;
 
-eng::MenuItemSprite* plateItem(eng::Texture2D* normal, eng::Texture2D* pressed, eng::Ref* target,
+constexpr const char* kPackageFont = "font/helveticaneueltstdbd.ttf";
+constexpr const char* kFallbackFont = SANDBOX_FALLBACK_FONT;
+
+/// The package's font when the package is built, else the build's fallback font.
+std::string fontPath() {
+    const std::string packaged = eng::FileUtils::getInstance().fullPathForFilename(kPackageFont);
+    return eng::FileUtils::getInstance().isFileExist(packaged) ? packaged : kFallbackFont;
+}
+
+/// A label in the sandbox font, or null when no font can be read (the sandbox then shows
+/// no text).
+eng::Label* text(const std::string& words, float size, const eng::Color4B& color) {
+    eng::Label* label = eng::Label::create(words, fontPath(), size);
+    if (label) {
+        label->setColor(color);
+    }
+    return label;
+}
+
+eng::MenuItemSprite* plateItem(eng::Texture2D* normal, eng::Texture2D* pressed,
+                               const std::string& caption, eng::Ref* target,
                                eng::ObjectHandler handler) {
-    return eng::MenuItemSprite::create(eng::Sprite::createWithTexture(normal),
-                                       eng::Sprite::createWithTexture(pressed), nullptr, target,
-                                       handler);
+    eng::MenuItemSprite* item = eng::MenuItemSprite::create(eng::Sprite::createWithTexture(normal),
+                                                            eng::Sprite::createWithTexture(pressed),
+                                                            nullptr, target, handler);
+    if (eng::Label* label = text(caption, 20.0f, {255, 255, 255, 255})) {
+        label->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
+        item->addChild(label, 1);
+    }
+    return item;
 }
 
 } // namespace
@@ -57,15 +85,25 @@ bool SandboxLayer::init() {
     addChild(mBadge, 0, kTagBadge);
     pulse();
 
+    if (eng::Label* title = text("Engine sandbox", 34.0f, {255, 236, 200, 255})) {
+        title->setPosition(win.width * 0.5f, win.height * 0.88f);
+        addChild(title, 1, kTagTitle);
+    }
+    if (eng::Label* hint = text("tap anywhere for sparks", 18.0f, {200, 205, 230, 255})) {
+        hint->setPosition(win.width * 0.5f, win.height * 0.80f);
+        addChild(hint, 1);
+    }
+
     eng::MenuItemSprite* burst =
-        plateItem(SandboxTextures::button(false), SandboxTextures::button(true), this,
+        plateItem(SandboxTextures::button(false), SandboxTextures::button(true), "Burst", this,
                   eng::objectHandler(&SandboxLayer::burstPressed));
     burst->setTag(kTagBurst);
     eng::MenuItemToggle* toggle = eng::MenuItemToggle::createWithTarget(
         this, eng::objectHandler(&SandboxLayer::badgeToggled),
-        {plateItem(SandboxTextures::toggle(true), SandboxTextures::toggle(true), nullptr, nullptr),
-         plateItem(SandboxTextures::toggle(false), SandboxTextures::toggle(false), nullptr,
-                   nullptr)});
+        {plateItem(SandboxTextures::toggle(true), SandboxTextures::toggle(true), "Badge on",
+                   nullptr, nullptr),
+         plateItem(SandboxTextures::toggle(false), SandboxTextures::toggle(false), "Badge off",
+                   nullptr, nullptr)});
     eng::Menu* menu = eng::Menu::create({burst, toggle});
     menu->alignItemsHorizontallyWithPadding(24.0f);
     menu->setPosition(win.width * 0.5f, win.height * 0.16f);

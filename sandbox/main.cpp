@@ -1,6 +1,7 @@
 // The sandbox: the engine's sprites, menus and particles on one screen, in a window or
 // headless (SDL_VIDEODRIVER=offscreen) driven by an input script.
 
+#include "engine/platform/FileUtils.hpp"
 #include "engine/runtime/HostGlue.hpp"
 #include "engine/script/ScriptPlayer.hpp"
 #include "sandbox/SandboxApplication.hpp"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    eng::FileUtils::getInstance().setPackageRoot(SANDBOX_PACKAGE_DIR);
     eng::HostGlue glue;
     if (!glue.openSurface(options.width, options.height, false)) {
         std::fprintf(stderr, "sandbox: cannot open the surface: %s\n", glue.getError().c_str());

@@ -1,11 +1,9 @@
 #include "engine/runtime/HostGlue.hpp"
 
 #include "engine/base/Set.hpp"
-#include "engine/platform/NotificationCenter.hpp"
 #include "engine/render/DrawStats.hpp"
-#include "engine/render/GLStateCache.hpp"
+#include "engine/render/GraphicsRestore.hpp"
 #include "engine/render/ShaderCache.hpp"
-#include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Application.hpp"
 #include "engine/runtime/BackKeyDispatcher.hpp"
 #include "engine/runtime/Director.hpp"
@@ -193,13 +191,7 @@ void HostGlue::setGraphicsRestoreHandler(std::function<bool()> handler) {
 }
 
 bool HostGlue::restoreGraphics() {
-    GLStateCache::getInstance().invalidate();
-    const bool shaders = ShaderCache::getInstance().reloadDefaultShaders();
-    const bool textures = TextureCache::getInstance().reloadAllTextures();
-    // nodes that keep GL buffers (particle systems, batches) make them again on this
-    NotificationCenter::getInstance().postNotification(kComeToForegroundEvent);
-    Director::getInstance()->setGLDefaultValues();
-    return shaders && textures;
+    return GraphicsRestore::restore();
 }
 
 bool HostGlue::loseAndRestoreContext() {

@@ -82,11 +82,8 @@ class HostGlue {
     /// Deletes the context and makes a new one, then runs the graphics restore; the running
     /// scene goes on. False with `getError` set when a step fails.
     bool loseAndRestoreContext();
-    /// Posted by `restoreGraphics` once the new context is ready.
-    static constexpr const char* kComeToForegroundEvent = "event_come_to_foreground";
-    /// The engine's own restore in the current context: forget the cached GL state, rebuild
-    /// the programs, reload every cached texture from its source, post
-    /// kComeToForegroundEvent, reset the director's GL defaults.
+    /// The engine's own restore in the current context (`GraphicsRestore::restore`): GL
+    /// state, shaders, cached textures, node buffers, the director's GL defaults.
     static bool restoreGraphics();
 
     /// True once quit was asked for or the director ended.

@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture2D.hpp"
 #include "engine/runtime/Director.hpp"
+#include "engine/scene/Label.hpp"
 #include "engine/scene/MenuItem.hpp"
 #include "engine/scene/MenuItemToggle.hpp"
 #include "engine/scene/Node.hpp"
@@ -59,6 +60,9 @@ json SceneDump::dumpNode(const Node& node) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         const Texture2D* texture = sprite->getTexture();
         out["texture"] = texture ? texture->getSourcePath() : std::string();
+    }
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        out["text"] = label->getString();
     }
     if (const auto* item = dynamic_cast<const MenuItem*>(&node)) {
         out["enabled"] = item->isEnabled();
