@@ -43,3 +43,10 @@ std::string takeCalls() {
     env->DeleteLocalRef(calls);
     return result;
 }
+
+// The virtual machine keeps its start-up allocations (code blobs, method ids, archived
+// tables, the inflaters of the class path's jars, freed by its collector) until the process
+// ends; only the leak checker of sanitizer builds reads this.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:/usr/lib/jvm/\nleak:libz.so\n";
+}
