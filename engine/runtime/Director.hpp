@@ -30,9 +30,9 @@ class TouchDispatcher;
 /// 2. unless paused, the scheduler advances by dt (actions, updates, timers);
 /// 3. the draw statistics start a new frame; with a drawing view, the frame is cleared and
 ///    the projection set to the window in points (the model-view matrix identity);
-/// 4. frame observers' `frameWillDraw`, the running scene is visited (each drawing node loads
-///    its world transform as the model-view matrix), the statistics are drawn when shown,
-///    `frameDidDraw`;
+/// 4. frame observers' `frameWillDraw`, the running scene is visited (each node's world
+///    transform is loaded as the model-view matrix before it draws), the statistics are
+///    drawn when shown, `frameDidDraw`;
 /// 5. the autorelease pool drains.
 /// Presenting the frame (`Surface::swapBuffers`) is left to the host glue.
 ///

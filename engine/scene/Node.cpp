@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.hpp"
 #include "engine/render/GLProgram.hpp"
+#include "engine/render/MatrixStack.hpp"
 #include "engine/runtime/ActionManager.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/Scheduler.hpp"
@@ -239,6 +240,7 @@ void Node::visit(const AffineTransform& parentToWorld) {
             children[i]->visit(nodeToWorld);
         }
     }
+    MatrixStack::getInstance().load(Mat4::fromAffine(nodeToWorld));
     draw(nodeToWorld);
     for (; i < children.size(); ++i) {
         if (children[i]->mParent == this) {

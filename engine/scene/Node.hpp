@@ -139,8 +139,8 @@ class Node : public Ref {
     /// invisible node is skipped with all its children.
     virtual void visit(const AffineTransform& parentToWorld);
     /// Draws the node itself with its node-to-world transform; nothing for a plain node.
-    /// Drawing nodes load that transform as the model-view matrix (MatrixStack) before they
-    /// give their program its matrix.
+    /// `visit` has loaded that transform as the model-view matrix (MatrixStack) just before,
+    /// so a node that draws with GL itself only gives its program the stack's matrix.
     virtual void draw(const AffineTransform& nodeToWorld);
     /// The program the node draws with, or null for a node that draws nothing. The node
     /// retains it; cached programs are also held by the shader cache, which rebuilds them in

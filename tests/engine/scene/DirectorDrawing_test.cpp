@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/media/Image.hpp"
 #include "engine/platform/NotificationCenter.hpp"
+#include "engine/render/DrawPrimitives.hpp"
 #include "engine/render/DrawStats.hpp"
 #include "engine/render/GraphicsRestore.hpp"
 #include "engine/render/TextureCache.hpp"
@@ -29,6 +30,14 @@ class ForegroundRecorder : public Ref {
   public:
     void comeToForeground(Ref*) { ++posts; }
     int posts = 0;
+};
+
+// A node that draws a 10 × 10 square at its origin with the primitives, loading no matrix.
+class SquareNode : public Node {
+  public:
+    void draw(const AffineTransform&) override {
+        DrawPrimitives::drawSolidRect(Point(0, 0), Point(10, 10), Color4F(1, 1, 1, 1));
+    }
 };
 
 // Frames driven through the director into the shared surface: cleared to opaque black,
@@ -122,6 +131,25 @@ TEST_F(GlDirectorDrawing, MoveAndFadeShowInTheFramesAsTimePasses) {
     EXPECT_EQ(at(pixels, 150, 50), kBlack);
     EXPECT_EQ(at(pixels, 250, 50).r, 255);
     EXPECT_EQ(at(pixels, 50, 150), kBlack);
+}
+
+TEST_F(GlDirectorDrawing, NodesDrawingThemselvesGetTheirWorldTransform) {
+    Scene* scene = Scene::create();
+    Node* parent = Node::create();
+    parent->setPosition(100, 100);
+    parent->setScale(2);
+    SquareNode* square = create<SquareNode>();
+    square->setPosition(5, 0);
+    parent->addChild(square);
+    scene->addChild(parent);
+    mDirector->runWithScene(scene);
+    frames(1);
+    const std::vector<unsigned char> pixels = frame();
+    // the square covers (110, 100) .. (130, 120) in the window
+    EXPECT_EQ(at(pixels, 111, 101), Color4B(255, 255, 255, 255));
+    EXPECT_EQ(at(pixels, 129, 119), Color4B(255, 255, 255, 255));
+    EXPECT_EQ(at(pixels, 108, 110), kBlack);
+    EXPECT_EQ(at(pixels, 120, 122), kBlack);
 }
 
 TEST_F(GlDirectorDrawing, ARestoredContextDrawsTheSameFrame) {
