@@ -7,6 +7,7 @@
 #include "tests/engine/render/GlTestEnvironment.hpp"
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
