@@ -1,6 +1,8 @@
 #include "engine/media/Image.hpp"
 #include "engine/platform/sdl/DesktopInput.hpp"
 #include "engine/runtime/Director.hpp"
+#include "engine/scene/Menu.hpp"
+#include "engine/scene/MenuItem.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/script/ScriptPlayer.hpp"
 #include "tests/engine/script/GlueTestSupport.hpp"
@@ -122,6 +124,40 @@ TEST_F(GlScriptPlayer, ATapIsClaimedThroughTheRealDispatchAndSwallowed) {
     EXPECT_EQ(targeted->log, (std::vector<std::string>{"claimed 0@120,80", "released 0@120,80"}));
     EXPECT_TRUE(standard->log.empty()) << "a swallowed touch reaches no standard delegate";
     EXPECT_EQ(frames, 2);
+}
+
+/// Counts the activations of the menu items it is the target of.
+class Presses : public Ref {
+  public:
+    bool init() { return true; }
+    void pressed(Ref*) { ++count; }
+    int count = 0;
+};
+
+TEST_F(GlScriptPlayer, ATapOnAMenuItemActivatesItAndADragOffDoesNot) {
+    RefPtr<Presses> presses = create<Presses>();
+    MenuItem* item = MenuItem::create(presses, objectHandler(&Presses::pressed));
+    item->setContentSize({100, 40});
+    item->setPosition(200, 100); // centre, in drawing coordinates: window y 320 - 100
+    Menu* menu = Menu::create({item});
+    menu->setPosition(0, 0);
+    scene->addChild(menu);
+    struct Case {
+        const char* script;
+        int presses;
+    };
+    const Case cases[] = {
+        {"tap 200 220", 1},                                  // on the item
+        {"tap 200 100", 0},                                  // above it: window y grows downwards
+        {"tap 249 239", 1},                                  // just inside its corner
+        {"drag 200 220 400 220 4", 0},                       // slid off before lifting
+        {"down 0 300 220\nmove 0 200 220\nup 0 200 220", 0}, // began outside: not claimed
+    };
+    for (const Case& c : cases) {
+        presses->count = 0;
+        ASSERT_TRUE(play(c.script)) << error;
+        EXPECT_EQ(presses->count, c.presses) << c.script;
+    }
 }
 
 TEST_F(GlScriptPlayer, RunsAtTheFixedAnimationStep) {
