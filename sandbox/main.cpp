@@ -77,7 +77,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     eng::FileUtils::getInstance().setPackageRoot(SANDBOX_PACKAGE_DIR);
-    eng::HostGlue glue;
+    // kept until the process ends: closing the surface would unload the GL driver before the
+    // leak checker can name what the driver holds for the life of the process
+    eng::HostGlue& glue = *new eng::HostGlue();
     if (!glue.openSurface(options.width, options.height, false)) {
         std::fprintf(stderr, "sandbox: cannot open the surface: %s\n", glue.getError().c_str());
         return 1;
