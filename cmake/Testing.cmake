@@ -3,7 +3,7 @@
 # they get the CTest label "gl". The shared main makes every test run headless (offscreen
 # video, dummy audio); the environment variable HO_TEST_PACKAGE_DIR names the built package.
 add_library(ho_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
-target_link_libraries(ho_test_main PUBLIC GTest::gtest)
+target_link_libraries(ho_test_main PUBLIC GTest::gtest engine_base)
 
 function(ho_add_test_suite)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES" ${ARGN})

@@ -1,3 +1,5 @@
+#include "engine/base/AutoreleasePool.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,5 +10,9 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // a test that ends between frames leaves its autoreleased objects pending, as a frame
+    // would until the director drains them: drain once more so the leak checker sees none
+    eng::AutoreleasePool::shared().drain();
+    return result;
 }
