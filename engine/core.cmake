@@ -41,7 +41,3 @@ add_library(engine_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/scene/SpriteFrame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/SpriteFrameCache.cpp)
 target_link_libraries(engine_core PUBLIC engine_base engine_render)
-# Drawing helpers of the renderer that nodes use; they belong to the render layer.
-target_sources(engine_render PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/render/DrawPrimitives.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/render/GLServerState.cpp)

@@ -1,12 +1,12 @@
 #include "engine/render/GLServerState.hpp"
 
-#include "engine/render/GLCheck.hpp"
+#include "engine/render/GLStateCache.hpp"
 
 namespace eng {
 
 void enableGLServerState(unsigned int state) {
     if (state & kGLServerStateBlend) {
-        ENG_GL(glEnable(GL_BLEND));
+        GLStateCache::getInstance().enableBlending();
     }
 }
 

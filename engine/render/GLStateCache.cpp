@@ -101,6 +101,13 @@ void GLStateCache::blendFunc(GLenum source, GLenum destination) {
     mBlendKnown = true;
 }
 
+void GLStateCache::enableBlending() {
+    ENG_GL(glEnable(GL_BLEND));
+    if (mBlendSource == GL_ONE && mBlendDestination == GL_ZERO) {
+        mBlendKnown = false;
+    }
+}
+
 void GLStateCache::enableVertexAttribs(unsigned int flags) {
     for (GLuint location = 0; location < 3; ++location) {
         const unsigned int bit = 1u << location;

@@ -44,6 +44,9 @@ class GLStateCache {
 
     /// Sets the blend factors; (GL_ONE, GL_ZERO) switches blending off.
     void blendFunc(GLenum source, GLenum destination);
+    /// Switches blending on whatever the factors; a later (GL_ONE, GL_ZERO) switches it off
+    /// again instead of being taken for the state already set.
+    void enableBlending();
 
     /// Enables exactly the attributes whose flags are set, disables the others.
     void enableVertexAttribs(unsigned int flags);

@@ -1,3 +1,4 @@
+#include "engine/render/GLServerState.hpp"
 #include "engine/render/GLStateCache.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
 
@@ -65,6 +66,12 @@ TEST_F(GlStateCache, BlendFuncOneZeroSwitchesBlendingOff) {
     GLint source = 0;
     glGetIntegerv(GL_BLEND_SRC_RGB, &source);
     EXPECT_EQ(source, GL_SRC_ALPHA);
+    cache.blendFunc(GL_ONE, GL_ZERO);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+
+    // a node's server state switches blending on behind the cached factors
+    enableGLServerState(kGLServerStateBlend);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
     cache.blendFunc(GL_ONE, GL_ZERO);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
 }
