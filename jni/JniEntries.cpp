@@ -7,6 +7,7 @@
 #include "engine/script/ScriptPlayer.hpp"
 #include "jni/NativeHost.hpp"
 
+#include <cstdlib>
 #include <jni.h>
 #include <string>
 
@@ -53,7 +54,12 @@ JNIEXPORT void JNICALL Java_com_corvantis_host_NativeBridge_configure(JNIEnv* en
 
 JNIEXPORT jboolean JNICALL Java_com_corvantis_host_NativeBridge_openSurface(JNIEnv*, jclass,
                                                                             jint width, jint height,
-                                                                            jboolean fullscreen) {
+                                                                            jboolean fullscreen,
+                                                                            jboolean headless) {
+    // a scripted run needs no display; a driver chosen by the user still wins
+    if (headless == JNI_TRUE) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    }
     return NativeHost::getInstance().getGlue().openSurface(width, height, fullscreen == JNI_TRUE)
                ? JNI_TRUE
                : JNI_FALSE;

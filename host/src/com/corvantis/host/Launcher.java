@@ -49,7 +49,10 @@ public final class Launcher {
         NativeBridge.configure(
                 options.packageDir().toAbsolutePath().toString(),
                 options.dataDir().map(p -> p.toAbsolutePath().toString()).orElse(""));
-        if (!NativeBridge.openSurface(options.width(), options.height(), options.fullscreen())) {
+        // a scripted run is headless: it draws offscreen and writes its screenshots
+        boolean headless = options.script().isPresent();
+        if (!NativeBridge.openSurface(
+                options.width(), options.height(), options.fullscreen(), headless)) {
             System.err.println("hidden-objects: no window: " + NativeBridge.getError());
             return 1;
         }

@@ -14,8 +14,12 @@ public final class NativeBridge {
     /** The application package root and the data directory (empty: the environment's). */
     public static native void configure(String packageRoot, String dataDir);
 
-    /** Opens the window of `width` x `height` points; false with {@link #getError} set. */
-    public static native boolean openSurface(int width, int height, boolean fullscreen);
+    /**
+     * Opens the window of `width` x `height` points, offscreen when `headless`; false with
+     * {@link #getError} set.
+     */
+    public static native boolean openSurface(
+            int width, int height, boolean fullscreen, boolean headless);
 
     /** Why the last surface call failed. */
     public static native String getError();
