@@ -1,0 +1,7 @@
+#include "Classes/scene/SceneDelegate.hpp"
+
+void SceneDelegate::activateDelegates() {
+}
+
+void SceneDelegate::deactivateDelegates() {
+}

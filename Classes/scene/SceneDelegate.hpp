@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Layer.hpp"
+
+/// A screen that can be switched off while an overlay menu covers it and on again when the
+/// last overlay closes. The overlay-menu manager calls `deactivateDelegates` on the screen
+/// below when it shows a menu and `activateDelegates` when it hides the last one.
+class SceneDelegate : public eng::Layer {
+  public:
+    const char* getClassName() const override { return "SceneDelegate"; }
+
+    /// The screen takes input and runs again; nothing here.
+    virtual void activateDelegates();
+    /// The screen stops taking input and freezes; nothing here.
+    virtual void deactivateDelegates();
+};
