@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/base/Geometry.hpp"
+
+namespace eng {
+class Array;
+class Node;
+class Sprite;
+} // namespace eng
+
+/// Turns image data into engine sprites and sizes sprites and nodes.
+///
+/// Sources: plain image files of the application package, frames of sprite sheets,
+/// sub-rectangles and tiles of another sprite, and images stored as one entry of a
+/// password-protected ".bn" zip archive. Every sprite and array returned is autoreleased;
+/// a sprite retains its texture.
+///
+/// Rectangles are in pixels of the source image, measured down from the top-left corner of
+/// the source sprite's own texture rectangle; the director's content scale factor c (pixels
+/// per point) converts them to points. Tile arrays run row by row from the top-left.
+///
+/// All operations are static; the only state is `currentPlist`. Main thread only: archive
+/// reads go through one fixed temporary file ("temp.bn" in the writable directory), so they
+/// must not overlap.
+class SpriteUtility {
+  public:
+    /// The sheet name pointer passed to the last `initFromPlist` that loaded a sheet; null at
+    /// start. Not owned: the caller's text must outlive its use here.
+    static const char* currentPlist;
+
+    /// A sub-rectangle (pixels) of an image file of the package; null when the file cannot
+    /// be read.
+    static eng::Sprite* initFromFile(const char* fileName, const eng::Rect& rect);
+    /// A new sprite on `sprite`'s texture showing `rect` (pixels, from the top-left of
+    /// `sprite`'s texture rectangle).
+    static eng::Sprite* initFromSprite(eng::Sprite* sprite, const eng::Rect& rect);
+    /// The image file cut into columns × rows equal tiles; an empty array when the file
+    /// cannot be read.
+    static eng::Array* initFromFile(const char* fileName, int columns, int rows);
+    /// `sprite` cut into columns × rows equal tiles, row by row from the top-left; empty with
+    /// 0 columns or 0 rows.
+    static eng::Array* initFromSprite(eng::Sprite* sprite, int columns, int rows);
+
+    /// The image stored as entry `entryName` (exact, case-sensitive) of the password archive
+    /// `archivePath` (package-relative). Null when the archive or entry is missing, the
+    /// password or entry data is wrong, or the image cannot be decoded. The texture is
+    /// cached under `archivePath`, replacing the one an earlier read left there; sprites made
+    /// earlier keep their own texture.
+    static eng::Sprite* initFromZipFile(const char* archivePath, const char* entryName);
+    /// The archive image cut into columns × rows tiles; an empty array when it cannot be read.
+    static eng::Array* initFromZipFile(const char* archivePath, const char* entryName, int columns,
+                                       int rows);
+
+    /// A sprite of frame `frameName` of sheet `plist`; the sheet is loaded when `plist` is not
+    /// the same pointer as `currentPlist`. Null when the frame is unknown.
+    static eng::Sprite* initFromPlist(const char* plist, const char* frameName);
+    /// The same, then a sub-rectangle (pixels) of the frame; null when the frame is unknown.
+    static eng::Sprite* initFromPlist(const char* plist, const char* frameName,
+                                      const eng::Rect& rect);
+    /// The same, then the frame cut into tiles; empty when the frame is unknown.
+    static eng::Array* initFromPlist(const char* plist, const char* frameName, int columns,
+                                     int rows);
+
+    /// One tile's size in pixels: (content width × c / columns, content height × c / rows).
+    static eng::Size getSize(eng::Sprite* sprite, int columns, int rows);
+    /// (0, 0): nearest sampling and anchor (0, 0), no scaling. Otherwise linear sampling and
+    /// `setNodeSize(sprite, size)`.
+    static void sizeSprite(eng::Sprite* sprite, const eng::Size& size);
+    /// Scales `node` so it draws at `size`, then sets its content size to `size` and its
+    /// anchor to (0, 0).
+    static void setNodeSize(eng::Node* node, const eng::Size& size);
+    /// `sizeSprite` with a design size scaled by the screen's scale factor, keeping its aspect
+    /// ratio; (0, 0) keeps the sprite's own size.
+    static void sizeSpriteProp(eng::Sprite* sprite, const eng::Size& size);
+    /// scale X := scale X × width / content width.
+    static void setWidth(eng::Node* node, float width);
+    /// scale Y := scale Y × height / content height.
+    static void setHeight(eng::Node* node, float height);
+    /// (content width / scale X, content height / scale Y): after `setNodeSize`, the size
+    /// the node had before.
+    static eng::Size sizeNode(eng::Node* node);
+};
