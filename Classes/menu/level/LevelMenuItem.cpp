@@ -1,0 +1,80 @@
+#include "Classes/menu/level/LevelMenuItem.hpp"
+
+#include "Classes/menu/level/LevelMenuSprite.hpp"
+#include "Classes/scene/TiledMenuItem.hpp"
+#include "Classes/utils/SpriteUtility.hpp"
+#include "engine/scene/Sprite.hpp"
+
+#include <utility>
+
+namespace {
+
+// the mark's side as a share of the tile's width, and its inset as a share of its side
+constexpr float kMarkShare = 0.3f;
+constexpr float kMarkInset = 0.1f;
+constexpr float kMarkFromRight = -1.1f;
+
+} // namespace
+
+LevelMenuItem* LevelMenuItem::create(const char* iconArchive, int columns, int rows,
+                                     const eng::Size& size, eng::Ref* target,
+                                     eng::ObjectHandler selector) {
+    eng::Array* tiles = SpriteUtility::initFromZipFile(iconArchive, "icon.jpg", columns, rows);
+    return TiledMenuItem<LevelMenuItem, LevelMenuSprite>::init(tiles, size, target, selector);
+}
+
+void LevelMenuItem::initContent() {
+    const float width = getContentSize().width;
+    const float side = width * kMarkShare;
+    eng::Sprite* mark = eng::Sprite::create("ok.png");
+    SpriteUtility::sizeSprite(mark, eng::Size(side, side));
+    addChild(mark, kMarkTag, kMarkTag);
+    const eng::Size& markSize = mark->getContentSize();
+    mark->setPosition(width + kMarkFromRight * markSize.width, kMarkInset * markSize.height);
+    mark->setVisible(false);
+    LevelMenuSprite::prepare(static_cast<eng::Sprite*>(getNormalImage()));
+}
+
+void LevelMenuItem::update() {
+    getChildByTag(kMarkTag)->setVisible(true);
+}
+
+std::uint32_t LevelMenuItem::getStageId() const {
+    return mStageId;
+}
+
+void LevelMenuItem::setStageId(std::uint32_t stageId) {
+    mStageId = stageId;
+}
+
+std::uint32_t LevelMenuItem::getLevelId() const {
+    return mLevelId;
+}
+
+void LevelMenuItem::setLevelId(std::uint32_t levelId) {
+    mLevelId = levelId;
+}
+
+std::string LevelMenuItem::getLocation() const {
+    return mLocation;
+}
+
+void LevelMenuItem::setLocation(std::string location) {
+    mLocation = std::move(location);
+}
+
+std::uint32_t LevelMenuItem::getStart() const {
+    return mStart;
+}
+
+void LevelMenuItem::setStart(std::uint32_t start) {
+    mStart = start;
+}
+
+std::uint32_t LevelMenuItem::getEnd() const {
+    return mEnd;
+}
+
+void LevelMenuItem::setEnd(std::uint32_t end) {
+    mEnd = end;
+}
