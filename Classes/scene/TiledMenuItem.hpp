@@ -5,6 +5,7 @@
 #include "engine/base/Array.hpp"
 #include "engine/base/Geometry.hpp"
 #include "engine/base/Handlers.hpp"
+#include "engine/scene/MenuItemSprite.hpp"
 #include "engine/scene/Sprite.hpp"
 
 #include <type_traits>
