@@ -1,0 +1,31 @@
+#include "Classes/utils/ResourceItem.hpp"
+
+ResourceItem* ResourceItem::create(const char* name) {
+    return create(name, eng::Size(0.0f, 0.0f));
+}
+
+ResourceItem* ResourceItem::create(const char* name, const eng::Size& size) {
+    return eng::create<ResourceItem>(name, size);
+}
+
+bool ResourceItem::init(const char* name, const eng::Size& size) {
+    this->name = name;
+    this->size = size;
+    return true;
+}
+
+const char* ResourceItem::getName() {
+    return name;
+}
+
+void ResourceItem::setName(const char* name) {
+    this->name = name;
+}
+
+eng::Size ResourceItem::getSize() {
+    return size;
+}
+
+void ResourceItem::setSize(eng::Size size) {
+    this->size = size;
+}

@@ -1,0 +1,279 @@
+#include "Classes/utils/PackageConfig.hpp"
+#include "Classes/utils/SpriteUtility.hpp"
+#include "common/Canvas.hpp"
+#include "common/Output.hpp"
+#include "engine/base/Array.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "tests/engine/render/GlTestEnvironment.hpp"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include <zip.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// letters, digits and dashes only, so it passes through a shell command line unquoted
+constexpr const char* kPassword = "Archive-test-password-0123456789";
+constexpr const char* kAssertLine =
+    "Assert error: Classes/utils/SpriteUtility function:initFromZipFile line:140";
+
+std::vector<unsigned char> pngBytes(int w, int h) {
+    return pkg::Canvas(w, h).encodePng();
+}
+std::vector<unsigned char> jpegBytes(int w, int h) {
+    return pkg::Canvas(w, h).encodeJpeg();
+}
+
+void putLe32(std::vector<unsigned char>& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[at + i] = static_cast<unsigned char>(value >> (8 * i));
+    }
+}
+
+std::uint32_t le32(const std::vector<unsigned char>& bytes, std::size_t at) {
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+// Rewrites the uncompressed size an archive declares for its one entry, in the central
+// directory and (when it carries one) the local header.
+void declareSize(const fs::path& archive, std::uint32_t size) {
+    std::vector<unsigned char> bytes = pkg::readFile(archive);
+    for (std::size_t i = 0; i + 46 <= bytes.size(); ++i) {
+        const std::uint32_t signature = le32(bytes, i);
+        if (signature == 0x02014b50u) {
+            putLe32(bytes, i + 24, size);
+        } else if (signature == 0x04034b50u && le32(bytes, i + 22) != 0) {
+            putLe32(bytes, i + 22, size);
+        }
+    }
+    pkg::writeFile(archive, bytes);
+}
+
+std::uint32_t declaredSize(const fs::path& archive) {
+    const std::vector<unsigned char> bytes = pkg::readFile(archive);
+    for (std::size_t i = 0; i + 46 <= bytes.size(); ++i) {
+        if (le32(bytes, i) == 0x02014b50u) {
+            return le32(bytes, i + 24);
+        }
+    }
+    return 0;
+}
+
+// A wrong password that still passes the entry's one-byte password check: about one in 256
+// does, and only the CRC at the end of the entry tells it apart.
+std::string wrongPasswordPassingTheCheckByte(const fs::path& archive) {
+    int error = 0;
+    zip_t* zip = zip_open(archive.string().c_str(), ZIP_RDONLY, &error);
+    if (!zip) {
+        return {};
+    }
+    std::string found;
+    for (int i = 0; i < 100000 && found.empty(); ++i) {
+        std::string candidate = "Wrong-password-" + std::to_string(i);
+        candidate.resize(32, 'x');
+        if (zip_file_t* file = zip_fopen_index_encrypted(zip, 0, 0, candidate.c_str())) {
+            zip_fclose(file);
+            found = candidate;
+        }
+    }
+    zip_discard(zip);
+    return found;
+}
+
+// A package folder of its own with its own configuration and writable directory.
+class GlSpriteArchive : public eng::test::GlTest {
+  protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        eng::FileUtils& files = eng::FileUtils::getInstance();
+        mOldRoot = files.getPackageRoot();
+        mOldWritable = files.getWritablePath();
+        mDir = fs::path(::testing::TempDir()) /
+               (std::string("sprite_archive_") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(mDir);
+        fs::create_directories(mDir / "data");
+        files.setPackageRoot(mDir.string());
+        files.setWritablePath((mDir / "data").string() + "/");
+        useConfiguredPassword(kPassword);
+        eng::TextureCache::getInstance().removeAllTextures();
+    }
+    void TearDown() override {
+        eng::TextureCache::getInstance().removeAllTextures();
+        eng::FileUtils& files = eng::FileUtils::getInstance();
+        files.setPackageRoot(mOldRoot);
+        files.setWritablePath(mOldWritable);
+        PackageConfig::load(files.fullPathForFilename("package.conf"));
+        fs::remove_all(mDir);
+    }
+
+    void useConfiguredPassword(const std::string& password) {
+        pkg::writeTextFile(mDir / "package.conf", "archive_password=" + password + "\n");
+        ASSERT_TRUE(PackageConfig::load((mDir / "package.conf").string()));
+    }
+    fs::path archive(const std::string& name, const std::string& entry,
+                     const std::vector<unsigned char>& bytes) const {
+        pkg::writeEncryptedArchive(mDir / name, entry, bytes, kPassword);
+        return mDir / name;
+    }
+    bool tempFileExists() const { return fs::exists(mDir / "data" / "temp.bn"); }
+
+    fs::path mDir;
+    std::string mOldRoot;
+    std::string mOldWritable;
+};
+
+// The entry name picks the decoder: a named format is forced, so data of the other format
+// fails; a name naming neither leaves it to detection.
+TEST_F(GlSpriteArchive, EntryNameChoosesTheFormat) {
+    struct Case {
+        const char* entry;
+        bool png;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"ITEM_3.PNG", true, true},      {"ITEM_3.PNG", false, false},
+        {"photo.jpeg.bak", false, true}, {"photo.jpeg.bak", true, false},
+        {"photo.JPG", false, true},      {"icon.gif", true, true},
+        {"icon.gif", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.entry << (c.png ? " holding PNG" : " holding JPEG"));
+        archive("image.bn", c.entry, c.png ? pngBytes(6, 4) : jpegBytes(6, 4));
+        eng::Sprite* sprite = SpriteUtility::initFromZipFile("image.bn", c.entry);
+        EXPECT_EQ(sprite != nullptr, c.reads);
+        if (sprite) {
+            EXPECT_EQ(sprite->getContentSize(), eng::Size(6, 4));
+        }
+    }
+}
+
+TEST_F(GlSpriteArchive, EachReadMakesAFreshTextureCachedUnderTheArchivePath) {
+    archive("icon.bn", "icon.jpg", jpegBytes(30, 10));
+    eng::Sprite* first = SpriteUtility::initFromZipFile("icon.bn", "icon.jpg");
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(tempFileExists());
+    eng::RefPtr<eng::Sprite> keptFirst = first;
+    eng::Sprite* second = SpriteUtility::initFromZipFile("icon.bn", "icon.jpg");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->getTexture(), first->getTexture());
+    eng::TextureCache& cache = eng::TextureCache::getInstance();
+    EXPECT_EQ(cache.textureForKey("icon.bn"), second->getTexture());
+    EXPECT_EQ(cache.getTextureCount(), 1u);
+    EXPECT_NE(first->getTexture()->getName(), 0u);
+
+    eng::Array* strip = SpriteUtility::initFromZipFile("icon.bn", "icon.jpg", 3, 1);
+    ASSERT_EQ(strip->count(), 3u);
+    EXPECT_EQ(strip->at<eng::Sprite>(2)->getTextureRect(), eng::Rect(20, 0, 10, 10));
+    EXPECT_EQ(SpriteUtility::initFromZipFile("missing.bn", "icon.jpg", 3, 1)->count(), 0u);
+}
+
+TEST_F(GlSpriteArchive, UndecodableImageLeavesTheTemporaryFile) {
+    archive("broken.bn", "broken.png", std::vector<unsigned char>(64, 0x5a));
+    EXPECT_EQ(SpriteUtility::initFromZipFile("broken.bn", "broken.png"), nullptr);
+    EXPECT_TRUE(tempFileExists());
+    archive("good.bn", "good.png", pngBytes(2, 2));
+    EXPECT_NE(SpriteUtility::initFromZipFile("good.bn", "good.png"), nullptr);
+    EXPECT_FALSE(tempFileExists());
+}
+
+TEST_F(GlSpriteArchive, DamagedOrMismatchedArchivesGiveNoSprite) {
+    const std::vector<unsigned char> png = pngBytes(40, 30);
+    const fs::path good = archive("good.bn", "item_3.png", png);
+    const std::string wrong = wrongPasswordPassingTheCheckByte(good);
+    ASSERT_FALSE(wrong.empty());
+
+    struct Case {
+        const char* name;
+        const char* entry;
+        void (*damage)(const fs::path&, const std::vector<unsigned char>&);
+        const char* password; // null: the right one
+        bool asserts;
+    };
+    const Case cases[] = {
+        {"missing archive", "item_3.png",
+         [](const fs::path& p, const std::vector<unsigned char>&) { fs::remove(p); }, nullptr,
+         false},
+        {"empty archive file", "item_3.png",
+         [](const fs::path& p, const std::vector<unsigned char>&) { pkg::writeFile(p, {}); },
+         nullptr, false},
+        {"missing entry", "item_4.png", nullptr, nullptr, false},
+        {"entry name in other capitals", "ITEM_3.png", nullptr, nullptr, false},
+        {"null entry name", nullptr, nullptr, nullptr, false},
+        {"wrong password", "item_3.png", nullptr, "Not-the-password-0123456789abcde", false},
+        {"truncated archive", "item_3.png",
+         [](const fs::path& p, const std::vector<unsigned char>& b) {
+             pkg::writeFile(p, std::vector<unsigned char>(b.begin(), b.begin() + b.size() / 2));
+         },
+         nullptr, false},
+        {"corrupt entry data", "item_3.png",
+         [](const fs::path& p, const std::vector<unsigned char>& b) {
+             std::vector<unsigned char> bytes = b;
+             bytes[60] ^= 0xff;
+             pkg::writeFile(p, bytes);
+         },
+         nullptr, false},
+        {"declared size beyond 64 MiB", "item_3.png",
+         [](const fs::path& p, const std::vector<unsigned char>&) { declareSize(p, 0x7fffffffu); },
+         nullptr, false},
+        {"declared size larger than the data", "item_3.png",
+         [](const fs::path& p, const std::vector<unsigned char>&) {
+             declareSize(p, declaredSize(p) + 100);
+         },
+         nullptr, true},
+        {"declared size smaller than the data", "item_3.png",
+         [](const fs::path& p, const std::vector<unsigned char>&) {
+             declareSize(p, declaredSize(p) - 1);
+         },
+         nullptr, true},
+    };
+    const std::vector<unsigned char> pristine = pkg::readFile(good);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pkg::writeFile(good, pristine);
+        if (c.damage) {
+            c.damage(good, pristine);
+        }
+        useConfiguredPassword(c.password ? c.password : kPassword);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(SpriteUtility::initFromZipFile("good.bn", c.entry), nullptr);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find(kAssertLine) != std::string::npos, c.asserts) << said;
+        EXPECT_EQ(eng::TextureCache::getInstance().textureForKey("good.bn"), nullptr);
+    }
+
+    SCOPED_TRACE("wrong password passing the check byte");
+    pkg::writeFile(good, pristine);
+    useConfiguredPassword(wrong);
+    EXPECT_EQ(SpriteUtility::initFromZipFile("good.bn", "item_3.png"), nullptr);
+    useConfiguredPassword(kPassword);
+    EXPECT_NE(SpriteUtility::initFromZipFile("good.bn", "item_3.png"), nullptr);
+}
+
+// Archives made by Info-ZIP's own zip (deflated, traditional encryption) read as well.
+TEST_F(GlSpriteArchive, ReadsArchivesMadeByInfoZip) {
+    pkg::writeFile(mDir / "photo.jpg", jpegBytes(24, 16));
+    pkg::writeFile(mDir / "item.png", pngBytes(12, 8));
+    const std::string command =
+        "cd '" + mDir.string() + "' && zip -q -P " + kPassword + " both.bn photo.jpg item.png";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    eng::Sprite* photo = SpriteUtility::initFromZipFile("both.bn", "photo.jpg");
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->getContentSize(), eng::Size(24, 16));
+    eng::Sprite* item = SpriteUtility::initFromZipFile("both.bn", "item.png");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getContentSize(), eng::Size(12, 8));
+    EXPECT_TRUE(item->getTexture()->hasPremultipliedAlpha());
+}
+
+} // namespace
