@@ -61,21 +61,16 @@ bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& b
     return std::fclose(file) == 0 && written;
 }
 
-bool isEmptyFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        return true;
-    }
-    const bool empty = std::fgetc(file) == EOF;
-    std::fclose(file);
-    return empty;
-}
+// The entry's bytes; not zero-filled first, since the read overwrites all of them.
+struct EntryBytes {
+    std::unique_ptr<unsigned char[]> data;
+    std::size_t size = 0;
+};
 
 // Reads the entry to its end: libzip checks the CRC only when the end is reached, and that
 // check is what catches a wrong password whose check byte happened to match. Every read
 // must succeed, and no byte may follow the declared size.
-bool readEntry(const std::string& archivePath, const char* entryName,
-               std::vector<unsigned char>& bytes) {
+bool readEntry(const std::string& archivePath, const char* entryName, EntryBytes& bytes) {
     int error = 0;
     std::unique_ptr<zip_t, ZipCloser> archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error));
     if (!archive) {
@@ -97,10 +92,11 @@ bool readEntry(const std::string& archivePath, const char* entryName,
     if (!entry) {
         return false;
     }
-    bytes.assign(static_cast<std::size_t>(info.size), 0);
+    const auto declared = static_cast<std::size_t>(info.size);
+    bytes.data.reset(new unsigned char[declared > 0 ? declared : 1]);
     std::size_t total = 0;
-    while (total < bytes.size()) {
-        const zip_int64_t n = zip_fread(entry.get(), bytes.data() + total, bytes.size() - total);
+    while (total < declared) {
+        const zip_int64_t n = zip_fread(entry.get(), bytes.data.get() + total, declared - total);
         if (n < 0) {
             return false;
         }
@@ -110,15 +106,15 @@ bool readEntry(const std::string& archivePath, const char* entryName,
         total += static_cast<std::size_t>(n);
     }
     unsigned char probe = 0;
-    const zip_int64_t beyond = total == bytes.size() ? zip_fread(entry.get(), &probe, 1) : 0;
+    const zip_int64_t beyond = total == declared ? zip_fread(entry.get(), &probe, 1) : 0;
     if (beyond < 0) {
         return false;
     }
-    if ((total != 0 && total != bytes.size()) || beyond > 0) {
+    if ((total != 0 && total != declared) || beyond > 0) {
         GameAssert::raise("Classes/utils/SpriteUtility", "initFromZipFile", 140);
         return false;
     }
-    bytes.resize(total);
+    bytes.size = total;
     return true;
 }
 
@@ -160,24 +156,27 @@ eng::Array* SpriteUtility::initFromSprite(eng::Sprite* sprite, int columns, int 
 eng::Sprite* SpriteUtility::initFromZipFile(const char* archivePath, const char* entryName) {
     eng::FileUtils& files = eng::FileUtils::getInstance();
     const std::string tempPath = files.getWritablePath() + kTempName;
+    bool tempIsEmpty = true;
     {
         const auto archive = files.getFileData(files.fullPathForFilename(archivePath));
-        if (!writeWholeFile(tempPath, archive.value_or(std::vector<unsigned char>()))) {
+        const std::vector<unsigned char> none;
+        if (!writeWholeFile(tempPath, archive ? *archive : none)) {
             return nullptr;
         }
+        tempIsEmpty = !archive || archive->empty();
     }
-    if (!entryName || isEmptyFile(tempPath)) {
+    if (!entryName || tempIsEmpty) {
         return nullptr;
     }
-    std::vector<unsigned char> bytes;
+    EntryBytes bytes;
     if (!readEntry(tempPath, entryName, bytes)) {
         return nullptr;
     }
     eng::Image* image = eng::create<eng::Image>();
-    if (!image->initWithImageData(bytes.data(), bytes.size(), formatForEntry(entryName))) {
+    if (!image->initWithImageData(bytes.data.get(), bytes.size, formatForEntry(entryName))) {
         return nullptr;
     }
-    std::vector<unsigned char>().swap(bytes);
+    bytes.data.reset();
     eng::TextureCache& cache = eng::TextureCache::getInstance();
     cache.removeTextureForKey(archivePath);
     eng::Texture2D* texture = cache.addImage(image, archivePath);

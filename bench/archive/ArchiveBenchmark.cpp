@@ -1,0 +1,228 @@
+// What reading a level's images costs: every ".bn" archive of one level folder read through
+// SpriteUtility::initFromZipFile (file read, temporary file, libzip, decode, texture upload),
+// against the decode floor: the same entries decrypted and inflated by libzip and decoded by
+// eng::Image straight from memory. The ratio of the two is printed at the end.
+
+#include "Classes/utils/PackageConfig.hpp"
+#include "Classes/utils/SpriteUtility.hpp"
+#include "engine/base/AutoreleasePool.hpp"
+#include "engine/media/Image.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/runtime/HostGlue.hpp"
+
+#include <GLES2/gl2.h>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+#include <zip.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LevelArchive {
+    std::string path;  // package-relative, as the game names it
+    std::string entry; // the one image inside
+    std::vector<unsigned char> bytes;
+};
+
+bool openSurface() {
+    // never destroyed: the GL driver stays loaded until the process ends
+    static eng::HostGlue* glue = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        auto* made = new eng::HostGlue();
+        made->openSurface(640, 360, false);
+        return made;
+    }();
+    return glue->isSurfaceOpen();
+}
+
+// The first level folder of the package, in name order, with every archive in it.
+const std::vector<LevelArchive>& levelArchives() {
+    static const std::vector<LevelArchive> archives = [] {
+        std::vector<LevelArchive> found;
+        const fs::path levels = fs::path(ARCHIVE_BENCH_PACKAGE) / "levels";
+        if (!fs::is_directory(levels)) {
+            return found;
+        }
+        std::vector<fs::path> folders;
+        for (const auto& e : fs::directory_iterator(levels)) {
+            if (e.is_directory()) {
+                folders.push_back(e.path());
+            }
+        }
+        if (folders.empty()) {
+            return found;
+        }
+        const fs::path folder = *std::min_element(folders.begin(), folders.end());
+        for (const auto& e : fs::directory_iterator(folder)) {
+            if (e.path().extension() != ".bn") {
+                continue;
+            }
+            LevelArchive archive;
+            archive.path =
+                "levels/" + folder.filename().string() + "/" + e.path().filename().string();
+            archive.bytes = *eng::FileUtils::getInstance().getFileData(e.path().string());
+            int error = 0;
+            zip_t* zip = zip_open(e.path().string().c_str(), ZIP_RDONLY, &error);
+            if (zip && zip_get_num_entries(zip, 0) == 1) {
+                archive.entry = zip_get_name(zip, 0, 0);
+                found.push_back(std::move(archive));
+            }
+            if (zip) {
+                zip_discard(zip);
+            }
+        }
+        std::sort(found.begin(), found.end(),
+                  [](const LevelArchive& a, const LevelArchive& b) { return a.path < b.path; });
+        return found;
+    }();
+    return archives;
+}
+
+bool prepare(benchmark::State& state) {
+    if (!openSurface()) {
+        state.SkipWithError("no offscreen GL surface");
+        return false;
+    }
+    if (levelArchives().empty()) {
+        state.SkipWithError("no level archives: build the app_package target");
+        return false;
+    }
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    files.setPackageRoot(ARCHIVE_BENCH_PACKAGE);
+    const fs::path data = fs::temp_directory_path() / "archive_bench_data";
+    fs::create_directories(data);
+    files.setWritablePath(data.string() + "/");
+    PackageConfig::initialize();
+    return true;
+}
+
+std::vector<unsigned char> readEntry(const LevelArchive& archive) {
+    std::vector<unsigned char> out;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source =
+        zip_source_buffer_create(archive.bytes.data(), archive.bytes.size(), 0, &error);
+    zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    if (!zip) {
+        zip_source_free(source);
+        zip_error_fini(&error);
+        return out;
+    }
+    zip_stat_t info;
+    zip_file_t* file = nullptr;
+    if (zip_stat_index(zip, 0, 0, &info) == 0) {
+        file = zip_fopen_index_encrypted(zip, 0, 0, PackageConfig::archivePassword().c_str());
+    }
+    if (file) {
+        out.resize(info.size);
+        if (zip_fread(file, out.data(), out.size()) != static_cast<zip_int64_t>(out.size())) {
+            out.clear();
+        }
+        zip_fclose(file);
+    }
+    zip_discard(zip);
+    zip_error_fini(&error);
+    return out;
+}
+
+void BM_LevelArchiveRead(benchmark::State& state) {
+    if (!prepare(state)) {
+        return;
+    }
+    const std::vector<LevelArchive>& archives = levelArchives();
+    for (auto _ : state) {
+        for (const LevelArchive& archive : archives) {
+            if (!SpriteUtility::initFromZipFile(archive.path.c_str(), archive.entry.c_str())) {
+                state.SkipWithError(("unreadable archive " + archive.path).c_str());
+                return;
+            }
+        }
+        glFinish();
+        eng::AutoreleasePool::shared().drain();
+    }
+    state.counters["archives"] = static_cast<double>(archives.size());
+}
+
+void BM_LevelDecodeFloor(benchmark::State& state) {
+    if (!prepare(state)) {
+        return;
+    }
+    const std::vector<LevelArchive>& archives = levelArchives();
+    for (auto _ : state) {
+        for (const LevelArchive& archive : archives) {
+            const std::vector<unsigned char> bytes = readEntry(archive);
+            eng::Image image;
+            if (!image.initWithImageData(bytes.data(), bytes.size())) {
+                state.SkipWithError(("undecodable entry in " + archive.path).c_str());
+                return;
+            }
+            benchmark::DoNotOptimize(image.getData());
+        }
+    }
+    state.counters["archives"] = static_cast<double>(archives.size());
+}
+
+BENCHMARK(BM_LevelArchiveRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelDecodeFloor)->Unit(benchmark::kMillisecond);
+
+// Prints the console report as usual and then the ratio of the two benchmarks' medians over
+// their repetitions.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
+                mTimes[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            }
+            // with --benchmark_report_aggregates_only only the aggregates come here
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                mMedians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const double read = median("BM_LevelArchiveRead");
+        const double floor = median("BM_LevelDecodeFloor");
+        if (read > 0 && floor > 0) {
+            std::printf("ArchiveRead / DecodeFloor = %.2f (goal: at most 1.50)\n", read / floor);
+        }
+    }
+
+  private:
+    double median(const std::string& name) {
+        if (mMedians.count(name)) {
+            return mMedians[name];
+        }
+        std::vector<double>& times = mTimes[name];
+        if (times.empty()) {
+            return 0;
+        }
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
+
+    std::map<std::string, std::vector<double>> mTimes;
+    std::map<std::string, double> mMedians;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
