@@ -276,4 +276,36 @@ TEST_F(GlSpriteArchive, ReadsArchivesMadeByInfoZip) {
     EXPECT_TRUE(item->getTexture()->hasPremultipliedAlpha());
 }
 
+// The packaged archives open with the password of the package's own configuration.
+TEST_F(GlSpriteArchive, ReadsThePackagedArchives) {
+    const char* packageDir = std::getenv("HO_TEST_PACKAGE_DIR");
+    if (!packageDir || !fs::exists(fs::path(packageDir) / "package.conf")) {
+        GTEST_SKIP() << "no built package: build the app_package target";
+    }
+    eng::FileUtils::getInstance().setPackageRoot(packageDir);
+    PackageConfig::load(eng::FileUtils::getInstance().fullPathForFilename("package.conf"));
+    EXPECT_TRUE(PackageConfig::isValidPassword(PackageConfig::archivePassword()));
+
+    eng::Sprite* background =
+        SpriteUtility::initFromZipFile("main_menu_background.bn", "main_menu_background.jpg");
+    ASSERT_NE(background, nullptr);
+    EXPECT_GT(background->getContentSize().width, 0);
+    fs::path level;
+    for (const auto& e : fs::directory_iterator(fs::path(packageDir) / "levels")) {
+        if (fs::exists(e.path() / "icon.bn")) {
+            level = e.path().filename();
+            break;
+        }
+    }
+    ASSERT_FALSE(level.empty());
+    const std::string folder = "levels/" + level.string() + "/";
+    eng::Array* icon =
+        SpriteUtility::initFromZipFile((folder + "icon.bn").c_str(), "icon.jpg", 3, 1);
+    ASSERT_EQ(icon->count(), 3u);
+    EXPECT_NE(SpriteUtility::initFromZipFile((folder + "item_0.bn").c_str(), "item_0.png"),
+              nullptr);
+    EXPECT_NE(SpriteUtility::initFromZipFile((folder + "find_20.bn").c_str(), "find_20.png"),
+              nullptr);
+}
+
 } // namespace
