@@ -9,8 +9,8 @@ ResourceItem* ResourceItem::create(const char* name, const eng::Size& size) {
 }
 
 bool ResourceItem::init(const char* name, const eng::Size& size) {
-    this->name = name;
-    this->size = size;
+    mName = name;
+    mSize = size;
     return true;
 }
 
@@ -19,7 +19,7 @@ const char* ResourceItem::getName() {
 }
 
 void ResourceItem::setName(const char* name) {
-    this->name = name;
+    mName = name;
 }
 
 eng::Size ResourceItem::getSize() {
@@ -27,5 +27,5 @@ eng::Size ResourceItem::getSize() {
 }
 
 void ResourceItem::setSize(eng::Size size) {
-    this->size = size;
+    mSize = size;
 }

@@ -26,6 +26,6 @@ class ResourceItem : public eng::Ref {
     virtual void setSize(eng::Size size);
 
   private:
-    const char* name = nullptr;
-    eng::Size size;
+    const char* mName = nullptr;
+    eng::Size mSize;
 };
