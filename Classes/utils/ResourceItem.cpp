@@ -15,7 +15,7 @@ bool ResourceItem::init(const char* name, const eng::Size& size) {
 }
 
 const char* ResourceItem::getName() {
-    return name;
+    return mName;
 }
 
 void ResourceItem::setName(const char* name) {
@@ -23,7 +23,7 @@ void ResourceItem::setName(const char* name) {
 }
 
 eng::Size ResourceItem::getSize() {
-    return size;
+    return mSize;
 }
 
 void ResourceItem::setSize(eng::Size size) {
