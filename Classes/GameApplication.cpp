@@ -2,6 +2,7 @@
 
 #include "Classes/db/DBManager.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
+#include "Classes/utils/ResourceContainer.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Scene.hpp"
@@ -22,7 +23,7 @@ constexpr double kAnimationInterval = 0.016666666666666666;
 //  4. [SettingsManager::initialize]
 //  5. GlobalUtility::initialize
 //  6. [SoundManager::initialize]
-//  7. [ResourceContainer::initialize]
+//  7. ResourceContainer::initialize
 //  8. DBManager::initialize
 //  9. [LevelMenu::initialize]
 // 10. [MenuManager::initialize with no scene delegate]
@@ -32,6 +33,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(kAnimationInterval);
     GlobalUtility::initialize();
+    ResourceContainer::initialize();
     DBManager::initialize();
     director->runWithScene(eng::Scene::create());
     return true;

@@ -1,5 +1,6 @@
 #include "Classes/GameApplication.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
+#include "Classes/utils/ResourceContainer.hpp"
 #include "TestVm.hpp"
 #include "engine/base/Ref.hpp"
 #include "engine/platform/NotificationCenter.hpp"
@@ -51,6 +52,7 @@ TEST(GlNativeHost, FirstSurfaceLaunchesOnceAndLaterSurfacesOnlyRestore) {
     // launching asked the host for the banner, then for the database, in that order
     EXPECT_EQ(takeCalls(), "AdsUtility.getAdsHeight main\nDBUtility.getDBFile");
     EXPECT_FLOAT_EQ(GlobalUtility::heightAds(), 48.5f);
+    EXPECT_NE(ResourceContainer::mResources, nullptr) << "launching fills the image registry";
 
     glue.frame(1.0f / 60.0f);
     glue.pause();
