@@ -1,6 +1,7 @@
 #include "Classes/HostPlatform.hpp"
 #include "Classes/db/DBManager.hpp"
 #include "TestVm.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,9 +19,7 @@ namespace {
 class ProgressTemplate {
   public:
     ProgressTemplate() {
-        std::string pattern = std::filesystem::temp_directory_path() / "ho-jni-XXXXXX";
-        mDir = ::mkdtemp(pattern.data());
-        mPath = mDir + "/progress.sqlite";
+        mPath = mDir.file("progress.sqlite");
         sqlite3* db = nullptr;
         EXPECT_EQ(sqlite3_open(mPath.c_str(), &db), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db,
@@ -30,11 +29,10 @@ class ProgressTemplate {
                   SQLITE_OK);
         sqlite3_close(db);
     }
-    ~ProgressTemplate() { std::filesystem::remove_all(mDir); }
     const std::string& path() const { return mPath; }
 
   private:
-    std::string mDir;
+    TempDir mDir;
     std::string mPath;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -47,20 +48,15 @@ class AudioEngineTest : public ::testing::Test {
     void SetUp() override {
         // tests never make noise, whatever the runner's environment says
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::string pattern = (std::filesystem::temp_directory_path() / "ho-audio-XXXXXX");
-        mDir = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(mDir + "/mfx");
-        writeSineMp3(mDir + "/mfx/found.mp3", 1.0f);
-        std::ofstream(mDir + "/mfx/broken.mp3") << "this is not audio at all";
-        eng::FileUtils::getInstance().setPackageRoot(mDir);
+        std::filesystem::create_directories(mDir.file("mfx"));
+        writeSineMp3(mDir.file("mfx/found.mp3"), 1.0f);
+        mDir.write("mfx/broken.mp3", "this is not audio at all");
+        eng::FileUtils::getInstance().setPackageRoot(mDir.path());
     }
-    void TearDown() override {
-        audio().end();
-        std::filesystem::remove_all(mDir);
-    }
+    void TearDown() override { audio().end(); }
     static AudioEngine& audio() { return AudioEngine::getInstance(); }
 
-    std::string mDir;
+    TempDir mDir;
 };
 
 } // namespace
@@ -68,7 +64,7 @@ class AudioEngineTest : public ::testing::Test {
 TEST_F(AudioEngineTest, EffectsPlayFromThePackageAndStopById) {
     ASSERT_TRUE(audio().preloadEffect("mfx/found.mp3"));
     const unsigned int first = audio().playEffect("mfx/found.mp3");
-    const unsigned int looped = audio().playEffect(mDir + "/mfx/found.mp3", true);
+    const unsigned int looped = audio().playEffect(mDir.file("mfx/found.mp3"), true);
     EXPECT_NE(first, 0u);
     EXPECT_NE(looped, 0u);
     EXPECT_NE(first, looped) << "each play gets its own id";

@@ -1,5 +1,5 @@
-#include "TempDir.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <cstdlib>
 #include <filesystem>

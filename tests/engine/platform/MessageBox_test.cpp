@@ -1,5 +1,5 @@
-#include "TempDir.hpp"
 #include "engine/platform/MessageBox.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <SDL.h>
 #include <cstdio>

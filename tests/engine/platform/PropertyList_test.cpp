@@ -1,6 +1,6 @@
-#include "TempDir.hpp"
 #include "engine/platform/GeometryStrings.hpp"
 #include "engine/platform/PropertyList.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
-#include "TempDir.hpp"
 #include "engine/platform/SAXDelegator.hpp"
 #include "engine/platform/SAXParser.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

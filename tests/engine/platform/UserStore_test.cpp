@@ -1,5 +1,5 @@
-#include "TempDir.hpp"
 #include "engine/platform/UserStore.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <csignal>
 #include <fstream>

@@ -1,30 +1,12 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
+#include "tests/support/TempDir.hpp"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <string>
 #include <utility>
 #include <vector>
-
-/// A fresh temp directory, removed with its contents at the end of the test.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = std::filesystem::temp_directory_path() / "ho-game-XXXXXX";
-        mPath = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(mPath); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    /// The full path of `name` inside the directory.
-    std::string file(const std::string& name) const { return mPath + "/" + name; }
-
-  private:
-    std::string mPath;
-};
 
 /// A direct connection to a progress file, independent of the code under test: makes the
 /// file like the package's empty template and reads back what was stored.

@@ -10,7 +10,7 @@
 class TempDir {
   public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ho-platform-XXXXXX");
+        std::string pattern = (std::filesystem::temp_directory_path() / "ho-test-XXXXXX");
         mPath = ::mkdtemp(pattern.data());
     }
     ~TempDir() { std::filesystem::remove_all(mPath); }
@@ -19,6 +19,8 @@ class TempDir {
 
     /// The directory with a trailing slash.
     std::string path() const { return mPath + "/"; }
+    /// The full path of `name` inside the directory.
+    std::string file(const std::string& name) const { return path() + name; }
     /// Writes a file under the directory; returns its full path.
     std::string write(const std::string& name, const std::string& content) const {
         const std::string full = path() + name;
