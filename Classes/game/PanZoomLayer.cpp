@@ -339,7 +339,10 @@ void PanZoomLayer::pinchStep(eng::Touch* first, eng::Touch* second) {
     const eng::Point m = (c1 + c2) * 0.5f;
     const eng::Point m0 = (p1 + p2) * 0.5f;
     const float s0 = getScale();
-    const float s1 = s0 * c1.distance(c2) / p1.distance(p2);
+    // fingers that last met at one point give no ratio (it would jump to the upper limit, or
+    // stick the scale at NaN); the step keeps the scale and still follows the midpoint
+    const float previousDistance = p1.distance(p2);
+    const float s1 = previousDistance == 0.0f ? s0 : s0 * c1.distance(c2) / previousDistance;
     setScale(s1);
     // never zoom out below the size that covers the bounds
     setScale(std::max(getScale(), minPossibleScale()));
