@@ -39,6 +39,14 @@ void LevelMenuItem::update() {
     getChildByTag(kMarkTag)->setVisible(true);
 }
 
+void LevelMenuItem::describe(eng::PropertyWriter& writer) const {
+    writer.writeInt("levelId", mLevelId);
+    writer.writeInt("stageId", mStageId);
+    writer.writeString("location", mLocation);
+    writer.writeInt("start", mStart);
+    writer.writeInt("end", mEnd);
+}
+
 std::uint32_t LevelMenuItem::getStageId() const {
     return mStageId;
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.hpp"
 #include "engine/base/Handlers.hpp"
 #include "engine/scene/MenuItemSprite.hpp"
+#include "engine/scene/PropertyWriter.hpp"
 
 #include <cstdint>
 #include <string>
@@ -34,6 +35,8 @@ class LevelMenuItem : public eng::MenuItemSprite {
                                  eng::ObjectHandler selector);
 
     const char* getClassName() const override { return "LevelMenuItem"; }
+    /// Scene dumps name the level a tile stands for: level and stage ids, folder and range.
+    void describe(eng::PropertyWriter& writer) const override;
 
     /// Adds the hidden completion mark and draws the normal look once; call once, after the
     /// fields are set.

@@ -6,12 +6,31 @@
 #include "tests/game/scene/GlWidgetFixture.hpp"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
 using namespace widgets_test;
 
 namespace {
+
+// Collects what a node tells a scene dump about itself, as text.
+class RecordingWriter : public eng::PropertyWriter {
+  public:
+    void writeBool(const std::string& key, bool value) override {
+        fields[key] = value ? "true" : "false";
+    }
+    void writeInt(const std::string& key, long long value) override {
+        fields[key] = std::to_string(value);
+    }
+    void writeFloat(const std::string& key, double value) override {
+        fields[key] = std::to_string(value);
+    }
+    void writeString(const std::string& key, const std::string& value) override {
+        fields[key] = value;
+    }
+    std::map<std::string, std::string> fields;
+};
 
 class GlLevelMenuItem : public GlWidgetTest {
   protected:
@@ -81,6 +100,14 @@ TEST_F(GlLevelMenuItem, KeepsTheLevelsIdentity) {
     EXPECT_EQ(item->getLevelId(), 14u);
     EXPECT_EQ(item->getStart(), 7u);
     EXPECT_EQ(item->getEnd(), 13u);
+
+    RecordingWriter dump;
+    item->describe(dump);
+    EXPECT_EQ(dump.fields, (std::map<std::string, std::string>{{"levelId", "14"},
+                                                               {"stageId", "2"},
+                                                               {"location", "levels/attic/"},
+                                                               {"start", "7"},
+                                                               {"end", "13"}}));
 }
 
 TEST_F(GlLevelMenuItem, ADisabledTileShowsItsThirdTileAndDoesNotCallBack) {
