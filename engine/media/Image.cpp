@@ -1,5 +1,7 @@
 #include "engine/media/Image.hpp"
 
+#include "engine/platform/sdl/PngWriter.hpp"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -306,7 +308,6 @@ bool Image::saveToPng(const std::string& fullPath) const {
         return false;
     }
     const int channels = getBytesPerPixel();
-    const std::size_t stride = std::size_t(mWidth) * channels;
     std::vector<unsigned char> straight(mPixels);
     if (mPremultiplied) {
         for (std::size_t i = 0; i + 3 < straight.size(); i += 4) {
@@ -319,34 +320,7 @@ bool Image::saveToPng(const std::string& fullPath) const {
             }
         }
     }
-    std::FILE* file = std::fopen(fullPath.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, onPngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
-        std::fclose(file);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, png_uint_32(mWidth), png_uint_32(mHeight), 8,
-                 mHasAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < mHeight; ++y) {
-        png_write_row(png, straight.data() + stride * y);
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    return PngWriter::write(fullPath, straight.data(), mWidth, mHeight, channels);
 }
 
 } // namespace eng
