@@ -61,6 +61,9 @@ class HostGlue {
     bool isScripted() const { return mScripted; }
     /// Queues an event for the next frame, after those already queued.
     void postEvent(const InputEvent& event) { mInput.post(event); }
+    /// Queues one mouse-wheel notch at `at` (window points) as the desktop input turns a
+    /// real one into a pinch (`DesktopInput::wheelNotch`).
+    void postWheelNotch(const Point& at, int direction) { mInput.wheelNotch(at, direction); }
 
     /// One frame of `dt` seconds (see the class notes).
     void frame(float dt);
