@@ -44,7 +44,8 @@ class HostGlue {
     HostGlue(const HostGlue&) = delete;
     HostGlue& operator=(const HostGlue&) = delete;
 
-    /// Creates the surface (`width` × `height` points), builds the default shaders and makes
+    /// Creates the surface (`width` × `height` points, titled and with the icon of the
+    /// application's `AppIdentity`), builds the default shaders and makes
     /// the surface the director's drawing view (window size in points, content scale
     /// factor, GL defaults). False with `getError` set when it fails or a surface is open
     /// already.
