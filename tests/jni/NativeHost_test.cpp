@@ -3,12 +3,14 @@
 #include "Classes/utils/ResourceContainer.hpp"
 #include "TestVm.hpp"
 #include "engine/base/Ref.hpp"
+#include "engine/platform/AppIdentity.hpp"
 #include "engine/platform/NotificationCenter.hpp"
 #include "engine/render/GLStateCache.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/HostGlue.hpp"
 #include "jni/NativeHost.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);
@@ -36,6 +38,11 @@ TEST(GlNativeHost, FirstSurfaceLaunchesOnceAndLaterSurfacesOnlyRestore) {
     NativeHost& host = NativeHost::getInstance();
     eng::HostGlue& glue = host.getGlue();
     ASSERT_TRUE(glue.openSurface(480, 320, false)) << glue.getError();
+    // loading handed the engine the game's names before the window opened
+    EXPECT_STREQ(SDL_GetWindowTitle(glue.getSurface().getWindow()), "Hidden Objects");
+    EXPECT_EQ(eng::AppIdentity::get().dataDirVariable, "HIDDEN_OBJECTS_DATA_DIR");
+    EXPECT_EQ(eng::AppIdentity::get().dataFolderName, "hidden-objects");
+    EXPECT_EQ(eng::AppIdentity::get().name, "hidden-objects");
     const eng::Size pixels = glue.getSurface().getDrawableSize();
 
     Java_com_corvantis_host_GameRenderer_nativeInit(env, nullptr, static_cast<jint>(pixels.width),
