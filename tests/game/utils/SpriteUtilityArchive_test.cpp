@@ -58,6 +58,25 @@ void declareSize(const fs::path& archive, std::uint32_t size) {
     pkg::writeFile(archive, bytes);
 }
 
+// Flips the low byte of the CRC an archive records for its one entry, wherever it is
+// recorded. The password check byte of these archives comes from the entry's time, so the
+// entry still opens and inflates whole whatever its random encryption header, and only the
+// CRC at its end fails.
+void breakCrc(const fs::path& archive) {
+    std::vector<unsigned char> bytes = pkg::readFile(archive);
+    for (std::size_t i = 0; i + 46 <= bytes.size(); ++i) {
+        const std::uint32_t signature = le32(bytes, i);
+        if (signature == 0x02014b50u) {
+            bytes[i + 16] ^= 0xff;
+        } else if (signature == 0x04034b50u && le32(bytes, i + 14) != 0) {
+            bytes[i + 14] ^= 0xff;
+        } else if (signature == 0x08074b50u) {
+            bytes[i + 4] ^= 0xff;
+        }
+    }
+    pkg::writeFile(archive, bytes);
+}
+
 std::uint32_t declaredSize(const fs::path& archive) {
     const std::vector<unsigned char> bytes = pkg::readFile(archive);
     for (std::size_t i = 0; i + 46 <= bytes.size(); ++i) {
@@ -215,13 +234,8 @@ TEST_F(GlSpriteArchive, DamagedOrMismatchedArchivesGiveNoSprite) {
              pkg::writeFile(p, std::vector<unsigned char>(b.begin(), b.begin() + b.size() / 2));
          },
          nullptr, false},
-        {"corrupt entry data", "item_3.png",
-         [](const fs::path& p, const std::vector<unsigned char>& b) {
-             std::vector<unsigned char> bytes = b;
-             bytes[60] ^= 0xff;
-             pkg::writeFile(p, bytes);
-         },
-         nullptr, false},
+        {"entry data not matching its CRC", "item_3.png",
+         [](const fs::path& p, const std::vector<unsigned char>&) { breakCrc(p); }, nullptr, false},
         {"declared size beyond 64 MiB", "item_3.png",
          [](const fs::path& p, const std::vector<unsigned char>&) { declareSize(p, 0x7fffffffu); },
          nullptr, false},
