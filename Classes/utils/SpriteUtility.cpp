@@ -66,9 +66,11 @@ struct EntryBytes {
     std::size_t size = 0;
 };
 
-// Reads the entry to its end: libzip checks the CRC only when the end is reached, and that
-// check is what catches a wrong password whose check byte happened to match. Every read
-// must succeed, and no byte may follow the declared size.
+// Reads the entry whole: libzip checks the CRC only when a read reaches the end, and that
+// check is what catches a wrong password whose check byte happened to match. A failed read
+// (including that CRC check) or one ending short of the declared size raises the assertion;
+// an entry giving nothing at all, or bytes beyond the declared size, does not. Only a read of
+// exactly the declared size is decoded.
 bool readEntry(const std::string& archivePath, const char* entryName, EntryBytes& bytes) {
     int error = 0;
     std::unique_ptr<zip_t, ZipCloser> archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error));
@@ -94,27 +96,22 @@ bool readEntry(const std::string& archivePath, const char* entryName, EntryBytes
     const auto declared = static_cast<std::size_t>(info.size);
     bytes.data.reset(new unsigned char[declared > 0 ? declared : 1]);
     std::size_t total = 0;
-    while (total < declared) {
+    bool failed = false;
+    while (total < declared && !failed) {
         const zip_int64_t n = zip_fread(entry.get(), bytes.data.get() + total, declared - total);
-        if (n < 0) {
-            return false;
-        }
         if (n == 0) {
             break;
         }
-        total += static_cast<std::size_t>(n);
+        failed = n < 0;
+        total += failed ? 0 : static_cast<std::size_t>(n);
     }
     unsigned char probe = 0;
-    const zip_int64_t beyond = total == declared ? zip_fread(entry.get(), &probe, 1) : 0;
-    if (beyond < 0) {
-        return false;
-    }
-    if ((total != 0 && total != declared) || beyond > 0) {
+    failed = failed || (total == declared && zip_fread(entry.get(), &probe, 1) < 0);
+    if (failed || (total != 0 && total != declared)) {
         GameAssert::raise("Classes/utils/SpriteUtility", "initFromZipFile", 140);
-        return false;
     }
     bytes.size = total;
-    return true;
+    return !failed && total == declared;
 }
 
 } // namespace

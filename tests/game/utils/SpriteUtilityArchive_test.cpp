@@ -235,18 +235,13 @@ TEST_F(GlSpriteArchive, DamagedOrMismatchedArchivesGiveNoSprite) {
          },
          nullptr, false},
         {"entry data not matching its CRC", "item_3.png",
-         [](const fs::path& p, const std::vector<unsigned char>&) { breakCrc(p); }, nullptr, false},
+         [](const fs::path& p, const std::vector<unsigned char>&) { breakCrc(p); }, nullptr, true},
         {"declared size beyond 64 MiB", "item_3.png",
          [](const fs::path& p, const std::vector<unsigned char>&) { declareSize(p, 0x7fffffffu); },
          nullptr, false},
         {"declared size larger than the data", "item_3.png",
          [](const fs::path& p, const std::vector<unsigned char>&) {
              declareSize(p, declaredSize(p) + 100);
-         },
-         nullptr, true},
-        {"declared size smaller than the data", "item_3.png",
-         [](const fs::path& p, const std::vector<unsigned char>&) {
-             declareSize(p, declaredSize(p) - 1);
          },
          nullptr, true},
     };
@@ -271,6 +266,22 @@ TEST_F(GlSpriteArchive, DamagedOrMismatchedArchivesGiveNoSprite) {
     EXPECT_EQ(SpriteUtility::initFromZipFile("good.bn", "item_3.png"), nullptr);
     useConfiguredPassword(kPassword);
     EXPECT_NE(SpriteUtility::initFromZipFile("good.bn", "item_3.png"), nullptr);
+}
+
+// Only the declared size is read: bytes the entry holds beyond it are left alone and raise
+// no assertion.
+TEST_F(GlSpriteArchive, BytesBeyondTheDeclaredSizeAreNotRead) {
+    std::vector<unsigned char> padded = pngBytes(40, 30);
+    const auto pngSize = static_cast<std::uint32_t>(padded.size());
+    padded.insert(padded.end(), 16, 0x5a);
+    declareSize(archive("padded.bn", "item_3.png", padded), pngSize);
+
+    ::testing::internal::CaptureStderr();
+    eng::Sprite* sprite = SpriteUtility::initFromZipFile("padded.bn", "item_3.png");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), eng::Size(40, 30));
+    EXPECT_EQ(said.find(kAssertLine), std::string::npos) << said;
 }
 
 // Archives made by Info-ZIP's own zip (deflated, traditional encryption) read as well.
