@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/support/ZipDamage.hpp"
 
 #include <cstdint>
 #include <cstdlib>
@@ -32,59 +33,21 @@ std::vector<unsigned char> jpegBytes(int w, int h) {
     return pkg::Canvas(w, h).encodeJpeg();
 }
 
-void putLe32(std::vector<unsigned char>& bytes, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) {
-        bytes[at + i] = static_cast<unsigned char>(value >> (8 * i));
-    }
-}
-
-std::uint32_t le32(const std::vector<unsigned char>& bytes, std::size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
-           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-// Rewrites the uncompressed size an archive declares for its one entry, in the central
-// directory and (when it carries one) the local header.
-void declareSize(const fs::path& archive, std::uint32_t size) {
+// Applies one of the zip edits to the archive file.
+void damage(const fs::path& archive, void (*edit)(std::vector<unsigned char>&)) {
     std::vector<unsigned char> bytes = pkg::readFile(archive);
-    for (std::size_t i = 0; i + 46 <= bytes.size(); ++i) {
-        const std::uint32_t signature = le32(bytes, i);
-        if (signature == 0x02014b50u) {
-            putLe32(bytes, i + 24, size);
-        } else if (signature == 0x04034b50u && le32(bytes, i + 22) != 0) {
-            putLe32(bytes, i + 22, size);
-        }
-    }
+    edit(bytes);
     pkg::writeFile(archive, bytes);
 }
 
-// Flips the low byte of the CRC an archive records for its one entry, wherever it is
-// recorded. The password check byte of these archives comes from the entry's time, so the
-// entry still opens and inflates whole whatever its random encryption header, and only the
-// CRC at its end fails.
-void breakCrc(const fs::path& archive) {
+void declareSize(const fs::path& archive, std::uint32_t size) {
     std::vector<unsigned char> bytes = pkg::readFile(archive);
-    for (std::size_t i = 0; i + 46 <= bytes.size(); ++i) {
-        const std::uint32_t signature = le32(bytes, i);
-        if (signature == 0x02014b50u) {
-            bytes[i + 16] ^= 0xff;
-        } else if (signature == 0x04034b50u && le32(bytes, i + 14) != 0) {
-            bytes[i + 14] ^= 0xff;
-        } else if (signature == 0x08074b50u) {
-            bytes[i + 4] ^= 0xff;
-        }
-    }
+    zipdamage::declareSize(bytes, size);
     pkg::writeFile(archive, bytes);
 }
 
 std::uint32_t declaredSize(const fs::path& archive) {
-    const std::vector<unsigned char> bytes = pkg::readFile(archive);
-    for (std::size_t i = 0; i + 46 <= bytes.size(); ++i) {
-        if (le32(bytes, i) == 0x02014b50u) {
-            return le32(bytes, i + 24);
-        }
-    }
-    return 0;
+    return zipdamage::declaredSize(pkg::readFile(archive));
 }
 
 // A wrong password that still passes the entry's one-byte password check: about one in 256
@@ -235,7 +198,10 @@ TEST_F(GlSpriteArchive, DamagedOrMismatchedArchivesGiveNoSprite) {
          },
          nullptr, false},
         {"entry data not matching its CRC", "item_3.png",
-         [](const fs::path& p, const std::vector<unsigned char>&) { breakCrc(p); }, nullptr, true},
+         [](const fs::path& p, const std::vector<unsigned char>&) {
+             damage(p, zipdamage::breakCrc);
+         },
+         nullptr, true},
         {"declared size beyond 64 MiB", "item_3.png",
          [](const fs::path& p, const std::vector<unsigned char>&) { declareSize(p, 0x7fffffffu); },
          nullptr, false},
