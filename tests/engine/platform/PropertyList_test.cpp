@@ -2,7 +2,10 @@
 #include "engine/platform/PropertyList.hpp"
 #include "tests/support/TempDir.hpp"
 
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 using eng::PlistValue;
@@ -131,6 +134,32 @@ TEST(PropertyList, MalformedDocumentsFailWithAMessage) {
         EXPECT_FALSE(plist.getError().empty()) << doc;
         EXPECT_EQ(plist.getRoot().getType(), PlistValue::Type::String) << doc;
         EXPECT_EQ(plist.getRoot().size(), 0u) << doc;
+    }
+}
+
+TEST(PlistValue, RealsOutsideTheIntegerRangeAreNotIntegers) {
+    const double two63 = 9223372036854775808.0;
+    struct Case {
+        double real;
+        int64_t integer;
+    };
+    const Case cases[] = {
+        {2.75, 2},
+        {-2.75, -2},
+        {-two63, std::numeric_limits<int64_t>::min()},
+        {9223372036854774784.0, 9223372036854774784},
+        {two63, 0},
+        {-two63 * 2, 0},
+        {1e30, 0},
+        {-1e30, 0},
+        {std::numeric_limits<double>::infinity(), 0},
+        {-std::numeric_limits<double>::infinity(), 0},
+        {std::nan(""), 0},
+    };
+    for (const Case& c : cases) {
+        PlistValue value;
+        value.setReal(c.real);
+        EXPECT_EQ(value.asInteger(), c.integer) << c.real;
     }
 }
 
