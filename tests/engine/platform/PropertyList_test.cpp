@@ -183,15 +183,16 @@ TEST(GeometryStrings, ParsesPointsSizesAndRects) {
 }
 
 TEST(GeometryStrings, RejectsMalformedText) {
-    const char* const pairs[] = {"",        "{}",       "{1}",     "{1,2",   "1,2}",
-                                 "{1,2}x",  "{1;2}",    "{a,b}",   "{1,,2}", "{inf,1}",
-                                 "{nan,1}", "{0x10,1}", "{{1,2}}", "{1,2,3}"};
+    const char* const pairs[] = {
+        "",       "{}",      "{1}",     "{1,2",     "1,2}",    "{1,2}x",  "{1;2}",    "{a,b}",
+        "{1,,2}", "{inf,1}", "{nan,1}", "{0x10,1}", "{{1,2}}", "{1,2,3}", "{1e40,1}", "{1,-1e39}"};
     for (const char* text : pairs) {
         EXPECT_FALSE(eng::pointFromString(text).has_value()) << text;
         EXPECT_FALSE(eng::sizeFromString(text).has_value()) << text;
     }
-    const char* const rects[] = {"{1,2}",        "{{1,2},{3}}",    "{{1,2},{3,4}",
-                                 "{{1,2}{3,4}}", "{{1,2},{3,4}}}", "{{1,2},{3,4},{5,6}}"};
+    const char* const rects[] = {"{1,2}",           "{{1,2},{3}}",    "{{1,2},{3,4}",
+                                 "{{1,2}{3,4}}",    "{{1,2},{3,4}}}", "{{1,2},{3,4},{5,6}}",
+                                 "{{0,0},{8,1e40}}"};
     for (const char* text : rects) {
         EXPECT_FALSE(eng::rectFromString(text).has_value()) << text;
     }

@@ -217,6 +217,10 @@ TEST_F(GlSpriteFrameCache, BadSheetsFailAndRemovalForgetsFrames) {
          "<key>frames</key><dict>" +
              frame2("bad", "{{0,0},{2}}", "{0,0}", false, "{{0,0},{2,2}}", "{2,2}") + "</dict>" +
              metadata(2, "frames_sheet.png")},
+        {"frame height beyond float range",
+         "<key>frames</key><dict>" +
+             frame2("bad", "{{0,0},{8,1e40}}", "{0,0}", false, "{{0,0},{2,2}}", "{2,2}") +
+             "</dict>" + metadata(2, "frames_sheet.png")},
         {"unknown format", "<key>frames</key><dict></dict>" + metadata(3, "frames_sheet.png")},
         {"missing image", "<key>frames</key><dict></dict>" + metadata(2, "no_such_image.png")},
         {"no frames", metadata(2, "frames_sheet.png")},
