@@ -50,6 +50,18 @@ bool parseText(PropertyList& plist, const std::string& text) {
     return plist.parse(text.data(), text.size());
 }
 
+/// A document of `depth` arrays, each the only element of the one around it.
+std::string nestedArrays(size_t depth) {
+    std::string text = "<plist>";
+    for (size_t i = 0; i < depth; ++i) {
+        text += "<array>";
+    }
+    for (size_t i = 0; i < depth; ++i) {
+        text += "</array>";
+    }
+    return text + "</plist>";
+}
+
 } // namespace
 
 TEST(PropertyList, ReadsAnAtlasDescriptionIntoATree) {
@@ -134,6 +146,25 @@ TEST(PropertyList, MalformedDocumentsFailWithAMessage) {
         EXPECT_FALSE(plist.getError().empty()) << doc;
         EXPECT_EQ(plist.getRoot().getType(), PlistValue::Type::String) << doc;
         EXPECT_EQ(plist.getRoot().size(), 0u) << doc;
+    }
+}
+
+TEST(PropertyList, NestingBeyondTheBoundFailsWithAMessage) {
+    struct Case {
+        size_t depth;
+        bool accepted;
+    };
+    const Case cases[] = {{1, true}, {256, true}, {257, false}, {500000, false}};
+    for (const Case& c : cases) {
+        PropertyList plist;
+        EXPECT_EQ(parseText(plist, nestedArrays(c.depth)), c.accepted) << c.depth;
+        if (c.accepted) {
+            EXPECT_TRUE(plist.getRoot().isArray()) << c.depth;
+        } else {
+            EXPECT_NE(plist.getError().find("nested deeper than 256"), std::string::npos)
+                << c.depth << ": " << plist.getError();
+            EXPECT_EQ(plist.getRoot().size(), 0u) << c.depth;
+        }
     }
 }
 
