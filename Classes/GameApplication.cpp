@@ -3,6 +3,7 @@
 #include "Classes/db/DBManager.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
+#include "Classes/utils/SettingsManager.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Scene.hpp"
@@ -20,7 +21,7 @@ constexpr double kAnimationInterval = 0.016666666666666666;
 //     when it opened the surface, so there is nothing left to hand over here
 //  2. frame-rate statistics off
 //  3. animation interval 1/60 s
-//  4. [SettingsManager::initialize]
+//  4. SettingsManager::initialize
 //  5. GlobalUtility::initialize
 //  6. [SoundManager::initialize]
 //  7. ResourceContainer::initialize
@@ -32,6 +33,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
     director->setDisplayStats(false);
     director->setAnimationInterval(kAnimationInterval);
+    SettingsManager::initialize();
     GlobalUtility::initialize();
     ResourceContainer::initialize();
     DBManager::initialize();
