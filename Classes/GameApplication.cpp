@@ -4,7 +4,7 @@
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/SettingsManager.hpp"
-#include "engine/audio/AudioEngine.hpp"
+#include "Classes/utils/SoundManager.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Scene.hpp"
 
@@ -23,7 +23,7 @@ constexpr double kAnimationInterval = 0.016666666666666666;
 //  3. animation interval 1/60 s
 //  4. SettingsManager::initialize
 //  5. GlobalUtility::initialize
-//  6. [SoundManager::initialize]
+//  6. SoundManager::initialize
 //  7. ResourceContainer::initialize
 //  8. DBManager::initialize
 //  9. [LevelMenu::initialize]
@@ -35,6 +35,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setAnimationInterval(kAnimationInterval);
     SettingsManager::initialize();
     GlobalUtility::initialize();
+    SoundManager::initialize();
     ResourceContainer::initialize();
     DBManager::initialize();
     director->runWithScene(eng::Scene::create());
@@ -46,12 +47,12 @@ void GameApplication::applicationDidEnterBackground() {
     eng::Director* director = eng::Director::getInstance();
     director->pause();
     director->stopAnimation();
-    eng::AudioEngine::getInstance().pauseBackgroundMusic();
+    SoundManager::pauseBackgroundMusic();
 }
 
 void GameApplication::applicationWillEnterForeground() {
     eng::Director* director = eng::Director::getInstance();
     director->resume();
     director->startAnimation();
-    eng::AudioEngine::getInstance().resumeBackgroundMusic();
+    SoundManager::updateBackgroundMusic();
 }
