@@ -5,7 +5,7 @@
 #include "engine/platform/NotificationCenter.hpp"
 #include "engine/render/DrawPrimitives.hpp"
 #include "engine/render/DrawStats.hpp"
-#include "engine/render/GraphicsRestore.hpp"
+#include "engine/runtime/GraphicsRestore.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Label.hpp"
