@@ -36,7 +36,7 @@ pkg::Canvas filled(int width, int height, double shade) {
 class ContentCheckTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        mDir = fs::temp_directory_path() /
+        mDir = fs::path(::testing::TempDir()) /
                ("packager_check_" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(mDir);

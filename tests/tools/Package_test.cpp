@@ -102,7 +102,7 @@ TEST_F(PackageTest, PassesTheContentCheck) {
 }
 
 TEST_F(PackageTest, ProgressTemplateHoldsTheEmptyTable) {
-    const fs::path copy = fs::temp_directory_path() / "packager_progress_copy.sqlite";
+    const fs::path copy = fs::path(::testing::TempDir()) / "packager_progress_copy.sqlite";
     fs::copy_file(mDir / pkg::kProgressTemplateName, copy, fs::copy_options::overwrite_existing);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
@@ -151,7 +151,7 @@ TEST_F(PackageTest, StringsFontAndLicenceAreInPlace) {
 }
 
 TEST(PackageBuild, TwoBuildsGiveIdenticalFilesAndEntries) {
-    const fs::path root = fs::temp_directory_path() / "packager_twice";
+    const fs::path root = fs::path(::testing::TempDir()) / "packager_twice";
     fs::remove_all(root);
     const std::string password = "Tw1ce-Tw1ce-Tw1ce-Tw1ce-Tw1ce-T!";
     // different thread counts: the output must not depend on the order jobs finish in
