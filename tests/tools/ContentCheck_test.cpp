@@ -125,7 +125,7 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
                                         filled(480, 138, 0.3).encodeJpeg(),
                                         "0000000000000000000000000000000x");
          },
-         "icon.bn: no entry icon.jpg readable with the password (wrong password)"},
+         "icon.bn: no entry icon.jpg readable with the password"},
         {"wrong entry name",
          [&] {
              pkg::writeEncryptedArchive(folder / "item_4.bn", "item_4.PNG",
