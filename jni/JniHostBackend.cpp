@@ -65,15 +65,15 @@ void JniHostBackend::callVoid(const char* classPath, const char* name) const {
     found.env->DeleteLocalRef(found.type);
 }
 
-float JniHostBackend::getAdsHeight() {
+std::optional<float> JniHostBackend::getAdsHeight() {
     StaticMethod found = find(kAdsClass, "getAdsHeight", "()F");
     if (!found.method) {
-        return 0.0f;
+        return std::nullopt;
     }
     const jfloat height = found.env->CallStaticFloatMethod(found.type, found.method);
     const bool failed = clearException(found.env);
     found.env->DeleteLocalRef(found.type);
-    return failed ? 0.0f : height;
+    return failed ? std::nullopt : std::optional<float>(height);
 }
 
 std::optional<std::string> JniHostBackend::getDBFile() {

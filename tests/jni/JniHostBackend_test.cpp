@@ -48,7 +48,7 @@ TEST_F(JniHost, EveryCallReachesItsStaticMethod) {
         {"submitScore", [] { HostPlatform::submitScore(); }, "ScoreUtility.submitScore"},
         {"isLeaderboardAvailable", [] { EXPECT_TRUE(HostPlatform::isLeaderboardAvailable()); },
          "ScoreUtility.isLeaderboardAvailable"},
-        {"getAdsHeight", [] { EXPECT_FLOAT_EQ(HostPlatform::getAdsHeight(), 48.5f); },
+        {"getAdsHeight", [] { EXPECT_EQ(HostPlatform::getAdsHeight(), 48.5f); },
          "AdsUtility.getAdsHeight main"},
         {"getDBFile", [] { EXPECT_EQ(HostPlatform::getDBFile(), std::nullopt); },
          "DBUtility.getDBFile"},
@@ -102,10 +102,10 @@ TEST_F(JniHost, DatabasePathIsStandardUtf8WhateverItsCharacters) {
 }
 
 TEST_F(JniHost, ThreadNotYetAttachedIsAttachedForItsCall) {
-    float height = 0.0f;
+    std::optional<float> height;
     std::thread other([&] { height = HostPlatform::getAdsHeight(); });
     other.join();
-    EXPECT_FLOAT_EQ(height, 48.5f);
+    EXPECT_EQ(height, 48.5f);
     // the recording host names the calling Java thread: not the test's main thread
     const std::string calls = takeCalls();
     EXPECT_EQ(calls.rfind("AdsUtility.getAdsHeight ", 0), 0u) << calls;
@@ -117,7 +117,7 @@ TEST_F(JniHostMissing, EveryCallFallsBackWithNoPendingException) {
     // URLUtility.rateIt as an instance method and no moreGames, ScoreUtility whose two
     // methods throw and no submitScore
     const CallCase cases[] = {
-        {"getAdsHeight", [] { EXPECT_EQ(HostPlatform::getAdsHeight(), 0.0f); }, ""},
+        {"getAdsHeight", [] { EXPECT_EQ(HostPlatform::getAdsHeight(), std::nullopt); }, ""},
         {"getDBFile", [] { EXPECT_EQ(HostPlatform::getDBFile(), std::nullopt); }, ""},
         {"rateIt", [] { HostPlatform::rateIt(); }, ""},
         {"moreGames", [] { HostPlatform::moreGames(); }, ""},

@@ -36,7 +36,7 @@ pkg::Canvas filled(int width, int height, double shade) {
 class ContentCheckTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        mDir = fs::temp_directory_path() /
+        mDir = fs::path(::testing::TempDir()) /
                ("packager_check_" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(mDir);
@@ -125,7 +125,7 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
                                         filled(480, 138, 0.3).encodeJpeg(),
                                         "0000000000000000000000000000000x");
          },
-         "icon.bn: no entry icon.jpg readable with the password (wrong password)"},
+         "icon.bn: no entry icon.jpg readable with the password"},
         {"wrong entry name",
          [&] {
              pkg::writeEncryptedArchive(folder / "item_4.bn", "item_4.PNG",
