@@ -4,6 +4,7 @@
 #include "Classes/utils/SettingsManager.hpp"
 #include "TestVm.hpp"
 #include "engine/base/Ref.hpp"
+#include "engine/platform/AppIdentity.hpp"
 #include "engine/platform/NotificationCenter.hpp"
 #include "engine/platform/UserStore.hpp"
 #include "engine/render/GLStateCache.hpp"
@@ -12,6 +13,7 @@
 #include "jni/NativeHost.hpp"
 #include "tests/support/TempDir.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);
@@ -41,6 +43,11 @@ TEST(GlNativeHost, FirstSurfaceLaunchesOnceAndLaterSurfacesOnlyRestore) {
     NativeHost& host = NativeHost::getInstance();
     eng::HostGlue& glue = host.getGlue();
     ASSERT_TRUE(glue.openSurface(480, 320, false)) << glue.getError();
+    // loading handed the engine the game's names before the window opened
+    EXPECT_STREQ(SDL_GetWindowTitle(glue.getSurface().getWindow()), "Hidden Objects");
+    EXPECT_EQ(eng::AppIdentity::get().dataDirVariable, "HIDDEN_OBJECTS_DATA_DIR");
+    EXPECT_EQ(eng::AppIdentity::get().dataFolderName, "hidden-objects");
+    EXPECT_EQ(eng::AppIdentity::get().name, "hidden-objects");
     const eng::Size pixels = glue.getSurface().getDrawableSize();
 
     Java_com_corvantis_host_GameRenderer_nativeInit(env, nullptr, static_cast<jint>(pixels.width),
