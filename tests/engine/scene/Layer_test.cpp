@@ -128,9 +128,15 @@ TEST_F(LayerTest, BackKeyGoesToRunningLayersThatEnabledIt) {
     keys->dispatchBackKey();
     EXPECT_EQ(enabled->backKeys, 1);
     EXPECT_EQ(disabled->backKeys, 1);
+    keys->setDispatchEvents(false);
+    keys->dispatchBackKey();
+    EXPECT_EQ(disabled->backKeys, 1) << "a dispatcher told to drop presses drops them";
+    keys->setDispatchEvents(true);
+    keys->dispatchBackKey();
+    EXPECT_EQ(disabled->backKeys, 2);
     scene->removeAllChildrenWithCleanup(true);
     keys->dispatchBackKey();
-    EXPECT_EQ(disabled->backKeys, 1);
+    EXPECT_EQ(disabled->backKeys, 2);
 }
 
 } // namespace
