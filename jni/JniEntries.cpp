@@ -114,4 +114,8 @@ JNIEXPORT jstring JNICALL Java_com_corvantis_host_NativeBridge_runScript(JNIEnv*
     return env->NewStringUTF(player.getError().c_str());
 }
 
+JNIEXPORT void JNICALL Java_com_corvantis_host_NativeBridge_shutdown(JNIEnv*, jclass) {
+    NativeHost::getInstance().shutdown();
+}
+
 } // extern "C"
