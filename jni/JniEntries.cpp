@@ -97,4 +97,8 @@ JNIEXPORT jstring JNICALL Java_com_corvantis_host_NativeBridge_runScript(JNIEnv*
     return stringToJava(env, player.getError());
 }
 
+JNIEXPORT void JNICALL Java_com_corvantis_host_NativeBridge_shutdown(JNIEnv*, jclass) {
+    NativeHost::getInstance().shutdown();
+}
+
 } // extern "C"
