@@ -172,3 +172,29 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
                            << ::testing::PrintToString(violations);
     }
 }
+
+TEST_F(ContentCheckTest, TheHintEnergyImageMustHaveSidesThatArePowersOfTwo) {
+    struct Case {
+        const char* label;
+        int width;
+        int height;
+        bool refused;
+    };
+    const Case cases[] = {{"256 x 256", 256, 256, false},
+                          {"64 x 128", 64, 128, false},
+                          {"172 x 172", 172, 172, true},
+                          {"256 x 100", 256, 100, true}};
+    mInput.parts.interface = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        pkg::writeFile(mDir / "hint_energy.png", filled(c.width, c.height, 0.7).encodePng());
+        bool refused = false;
+        for (const std::string& v : pkg::checkPackage(mInput)) {
+            refused = refused || v == "hint_energy.png: " + std::to_string(c.width) + " x " +
+                                          std::to_string(c.height) +
+                                          ", sides not powers of two (GL ES 2.0 repeats no "
+                                          "other texture)";
+        }
+        EXPECT_EQ(refused, c.refused);
+    }
+}
