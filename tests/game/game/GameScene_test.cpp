@@ -1,0 +1,168 @@
+#include "Classes/game/GameSceneMenu.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/script/SceneDump.hpp"
+#include "tests/game/game/GameSceneFixture.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace game_test;
+
+namespace {
+
+struct Frames {
+    eng::Rect left, center, right, bottom, top;
+};
+
+} // namespace
+
+// The picture area is the photograph fitted and centred in the middle 75 % of the screen;
+// the frames close around it (widened by the horizontal margin, raised by the vertical one).
+TEST_F(GlGameSceneTest, PhotographFitsThePictureAreaAndTheFramesCloseAroundIt) {
+    struct Case {
+        const char* name;
+        float w, h, ads;
+        int photoW, photoH;
+        Frames expected;
+        float cell;
+    };
+    const float c = 40.0f / 3; // (600 − 573.33) / 2
+    const Case cases[] = {
+        {"1024 x 768 on 800 x 480 with banner 50: height-bound",
+         800,
+         480,
+         50,
+         1024,
+         768,
+         {{0, 50, 80 + c, 430},
+          {80 + c, 50, 600 - 2 * c, 430},
+          {680 - c, 50, 120 + c, 430},
+          {0, 0, 800, 50},
+          {80 + c, 480, 600 - 2 * c, 0}},
+         430.0f / 6},
+        {"1200 x 600 on 800 x 480 with banner 50: width-bound",
+         800,
+         480,
+         50,
+         1200,
+         600,
+         {{0, 115, 80, 430},
+          {80, 115, 600, 300},
+          {680, 115, 120, 430},
+          {0, 0, 800, 115},
+          {80, 415, 600, 130}},
+         50},
+        {"square on 1024 x 768 without banner: the list width is the cell",
+         1024,
+         768,
+         0,
+         900,
+         900,
+         {{0, 0, 102.4f, 768},
+          {102.4f, 0, 768, 768},
+          {870.4f, 0, 153.6f, 768},
+          {0, 0, 1024, 0},
+          {102.4f, 768, 768, 0}},
+         102.4f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        useScreen(k.w, k.h, k.ads);
+        GameScene* scene = play(level(0, 0, 5, location("fit", k.photoW, k.photoH)));
+        ASSERT_NE(scene, nullptr);
+        expectRect(frameOf(scene->getLeftLayer()), k.expected.left);
+        expectRect(frameOf(scene->getCenterLayer()), k.expected.center);
+        expectRect(frameOf(scene->getRightLayer()), k.expected.right);
+        expectRect(frameOf(scene->getBottomLayer()), k.expected.bottom);
+        expectRect(frameOf(scene->getTopLayer()), k.expected.top);
+
+        const eng::Size fitted = k.expected.center.size;
+        PanZoomLayer* zoom = scene->getZoomLayer();
+        EXPECT_EQ(zoom->getContentSize(), fitted);
+        EXPECT_EQ(scene->getItemsLayer()->getContentSize(), fitted);
+        EXPECT_FLOAT_EQ(zoom->getScale(), 1.0f);
+        EXPECT_EQ(zoom->getPosition(), eng::Point(0, 0));
+        EXPECT_EQ(zoom->getParent(), scene->getCenterLayer());
+        const std::vector<FindItem*> list = cells(scene);
+        ASSERT_FALSE(list.empty());
+        EXPECT_NEAR(list[0]->getContentSize().width, k.cell * 0.98f, 0.01f)
+            << "side = cell − 2 gaps";
+        fs::remove_all(mDir.file("levels/fit"));
+        director()->end();
+        frames(1);
+    }
+}
+
+// Six containers, z-order and tag k; the frames above the picture area; each frame shows its
+// part of one background stretched over the whole screen.
+TEST_F(GlGameSceneTest, ContainersLayersAndFrameCrops) {
+    GameScene* scene = play(level(0, 0, 5));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getChildrenCount(), 6u);
+    for (int k = 0; k < 6; ++k) {
+        const eng::Node* container = scene->getChildByTag(k);
+        ASSERT_NE(container, nullptr) << k;
+        EXPECT_EQ(container->getZOrder(), k);
+    }
+    EXPECT_EQ(scene->getCenterLayer()->getParent(), scene->getChildByTag(1));
+    const eng::Layer* framesInOrder[] = {scene->getLeftLayer(), scene->getTopLayer(),
+                                         scene->getRightLayer(), scene->getBottomLayer()};
+    eng::Array* frameLayers = scene->getChildByTag(2)->getChildren();
+    ASSERT_EQ(frameLayers->count(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const eng::Layer* layer = framesInOrder[i];
+        EXPECT_EQ(frameLayers->objectAtIndex(i), layer);
+        auto* crop = static_cast<eng::Sprite*>(layer->getChildren()->objectAtIndex(0));
+        EXPECT_EQ(crop->getZOrder(), 0);
+        EXPECT_EQ(crop->getContentSize(), layer->getContentSize());
+        // the crop, mapped back from texture pixels (y down) to screen points (y up)
+        const eng::Size texture = crop->getTexture()->getContentSize();
+        const float sx = texture.width / 800.0f;
+        const float sy = texture.height / 480.0f;
+        const eng::Rect r = crop->getTextureRect();
+        const eng::Rect onScreen(r.origin.x / sx,
+                                 (texture.height - r.origin.y - r.size.height) / sy,
+                                 r.size.width / sx, r.size.height / sy);
+        expectRect(onScreen, frameOf(layer), 0.05f);
+    }
+    const auto* icon = scene->getCancelledIcon();
+    EXPECT_EQ(icon->getParent(), scene->getCenterLayer());
+    EXPECT_EQ(icon->getZOrder(), 2);
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_EQ(icon->getContentSize(), eng::Size(33, 33)) << "22 × 22 at scale factor 1.5";
+}
+
+// The list is centred between the banner and the top edge, counting at most six cells;
+// cells beyond the sixth go on upwards at the same pitch.
+TEST_F(GlGameSceneTest, FindListIsCentredOnTheStripAboveTheBanner) {
+    struct Case {
+        const char* name;
+        std::uint32_t start, end;
+        int centred;
+    };
+    const Case cases[] = {{"3 items", 4, 6, 3}, {"8 items", 0, 7, 6}, {"6 items", 12, 17, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene* scene = play(level(0, c.start, c.end));
+        ASSERT_NE(scene, nullptr);
+        const std::vector<FindItem*> list = cells(scene);
+        ASSERT_EQ(list.size(), c.end - c.start + 1);
+        // 1200 x 800 in 600 x 430: 600 x 400, margin 15; 80 wide list: cell 400 / 6
+        const float cell = 400.0f / 6, gap = cell * 0.01f, side = cell - 2 * gap;
+        const eng::Node* left = scene->getLeftLayer();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(list[i]->getId(), c.start + i) << "a level played for the first time";
+            const eng::Point world = left->convertToWorldSpace(list[i]->getPosition());
+            EXPECT_NEAR(world.x, (80 - side) * 0.5f, 0.01f);
+            const float blockBottom =
+                50 + (430 - (c.centred * side + (c.centred - 1) * gap)) * 0.5f;
+            EXPECT_NEAR(world.y, blockBottom + i * (side + gap), 0.01f);
+        }
+        EXPECT_EQ(scene->getFindItems()->allKeys(), scene->getFindButtons()->allKeys());
+        EXPECT_EQ(scene->getFindButtons()->count(), list.size());
+        EXPECT_EQ(scene->getItemsLayer()->getChildrenCount(), 21u) << "every item is drawn";
+        director()->end();
+        frames(1);
+    }
+}
