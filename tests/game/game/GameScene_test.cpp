@@ -166,3 +166,154 @@ TEST_F(GlGameSceneTest, FindListIsCentredOnTheStripAboveTheBanner) {
         frames(1);
     }
 }
+
+namespace {
+
+// 480 x 320 without banner: scale factor 1, so the dead zone is 10 points; the garden's
+// 1200 x 800 photograph fits to 360 x 240 at (48, 40).
+class GlGameSceneTouches : public GlGameSceneTest {
+  protected:
+    void SetUp() override {
+        GlGameSceneTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        useScreen(480, 320, 0);
+    }
+
+    // A point of the picture area on no hidden item at all.
+    static eng::Point onNoItem(GameScene* scene) {
+        const eng::Rect area(scene->getCenterLayer()->getPosition(),
+                             scene->getCenterLayer()->getContentSize());
+        for (float y = area.origin.y + 5; y < area.origin.y + area.size.height; y += 5) {
+            for (float x = area.origin.x + 5; x < area.origin.x + area.size.width; x += 5) {
+                bool free = true;
+                for (eng::Ref* child : *scene->getItemsLayer()->getChildren()) {
+                    free = free && !static_cast<FindButton*>(child)->rect().containsPoint({x, y});
+                }
+                if (free) {
+                    return {x, y};
+                }
+            }
+        }
+        ADD_FAILURE() << "no free point on the photograph";
+        return area.origin;
+    }
+    static eng::Point areaCentre(GameScene* scene) {
+        const eng::Node* area = scene->getCenterLayer();
+        const eng::Size& size = area->getContentSize();
+        return area->convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
+    }
+    static bool missMarkShown(GameScene* scene) { return scene->getCancelledIcon()->isVisible(); }
+};
+
+} // namespace
+
+TEST_F(GlGameSceneTouches, TapsDragsAndPinchesOnThePhotograph) {
+    enum Op { Press, PressSecond, Move, MoveBoth, Lift, LiftSecond };
+    struct Step {
+        Op op;
+        float dx = 0; // for moves: the step from the finger's current location
+    };
+    enum Where { OnItem, OnNoItem, OnItemOutOfRange, OnColumn };
+    struct Case {
+        const char* name;
+        Where where;
+        std::vector<Step> steps;
+        bool finds;
+        bool missMark;
+    };
+    const Case cases[] = {
+        {"tap on an item", OnItem, {{Press}, {Lift}}, true, false},
+        {"9 points in all, lifted on the item",
+         OnItem,
+         {{Press}, {Move, 4.5f}, {Move, -4.5f}, {Lift}},
+         true,
+         false},
+        {"12 points, then one more move",
+         OnItem,
+         {{Press}, {Move, 6}, {Move, -6}, {Move, 1}, {Lift}},
+         false,
+         false},
+        {"from 9 to 12 points with the last move, lifted at once",
+         OnItem,
+         {{Press}, {Move, 4.5f}, {Move, -4.5f}, {Move, 3}, {Lift}},
+         true,
+         false},
+        {"two fingers",
+         OnItem,
+         {{Press}, {PressSecond}, {MoveBoth, 5}, {MoveBoth, 5}, {LiftSecond}, {Lift}},
+         false,
+         false},
+        {"tap beside every item", OnNoItem, {{Press}, {Lift}}, false, true},
+        {"tap on an item outside the level's range",
+         OnItemOutOfRange,
+         {{Press}, {Lift}},
+         false,
+         true},
+        {"begins on the column, slides onto the picture",
+         OnColumn,
+         {{Press}, {Move, -200}, {Move, -20}, {Lift}},
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene* scene = play(level(0, 0, 5));
+        ASSERT_NE(scene, nullptr);
+        PanZoomLayer* zoom = scene->getZoomLayer();
+        ASSERT_FLOAT_EQ(zoom->getAllowDistanse(), 10.0f);
+        FindButton* target = button(scene, c.where == OnItemOutOfRange ? 10 : 2);
+        ASSERT_NE(target, nullptr);
+        ASSERT_GT(target->rect().size.width, 8.0f) << "room for the moves on the item";
+        eng::Point at = centre(target);
+        at.x -= 2;
+        if (c.where == OnNoItem) {
+            at = onNoItem(scene);
+        } else if (c.where == OnColumn) {
+            at = scene->getRightLayer()->convertToWorldSpace({20, 100});
+        }
+        std::size_t seenByZoom = 0;
+        for (const Step& s : c.steps) {
+            switch (s.op) {
+            case Press:
+                press(0, at);
+                break;
+            case PressSecond:
+                press(1, areaCentre(scene));
+                break;
+            case Move:
+                move(0, where(0) + eng::Point(s.dx, 0));
+                break;
+            case MoveBoth:
+                moveAll({{0, where(0) - eng::Point(s.dx, 0)}, {1, where(1) + eng::Point(s.dx, 0)}});
+                break;
+            case Lift:
+                lift(0);
+                break;
+            case LiftSecond:
+                lift(1);
+                break;
+            }
+            seenByZoom = std::max(seenByZoom, zoom->gettouches()->count());
+        }
+        if (c.where != OnItemOutOfRange) {
+            EXPECT_EQ(target->isFindable(), !c.finds);
+        }
+        EXPECT_EQ(missMarkShown(scene), c.missMark);
+        if (c.missMark) {
+            const eng::Node* icon = scene->getCancelledIcon();
+            const eng::Point corner = icon->getParent()->convertToWorldSpace(icon->getPosition());
+            const eng::Size& size = icon->getContentSize();
+            EXPECT_NEAR(corner.x + size.width * 0.5f, at.x, 0.01f) << "centred on the tap";
+            EXPECT_NEAR(corner.y + size.height * 0.5f, at.y, 0.01f);
+        }
+        if (c.where == OnColumn) {
+            EXPECT_EQ(seenByZoom, 0u) << "the picture never saw the touch";
+            EXPECT_EQ(zoom->getPosition(), eng::Point(0, 0));
+        }
+        EXPECT_EQ(scene->getFindButtons()->count(), c.finds ? 5u : 6u);
+        director()->end();
+        frames(1);
+    }
+}
