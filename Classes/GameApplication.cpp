@@ -3,7 +3,8 @@
 #include "Classes/db/DBManager.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
-#include "engine/audio/AudioEngine.hpp"
+#include "Classes/utils/SettingsManager.hpp"
+#include "Classes/utils/SoundManager.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Scene.hpp"
 
@@ -20,9 +21,9 @@ constexpr double kAnimationInterval = 0.016666666666666666;
 //     when it opened the surface, so there is nothing left to hand over here
 //  2. frame-rate statistics off
 //  3. animation interval 1/60 s
-//  4. [SettingsManager::initialize]
+//  4. SettingsManager::initialize
 //  5. GlobalUtility::initialize
-//  6. [SoundManager::initialize]
+//  6. SoundManager::initialize
 //  7. ResourceContainer::initialize
 //  8. DBManager::initialize
 //  9. [LevelMenu::initialize]
@@ -32,7 +33,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
     director->setDisplayStats(false);
     director->setAnimationInterval(kAnimationInterval);
+    SettingsManager::initialize();
     GlobalUtility::initialize();
+    SoundManager::initialize();
     ResourceContainer::initialize();
     DBManager::initialize();
     director->runWithScene(eng::Scene::create());
@@ -44,12 +47,12 @@ void GameApplication::applicationDidEnterBackground() {
     eng::Director* director = eng::Director::getInstance();
     director->pause();
     director->stopAnimation();
-    eng::AudioEngine::getInstance().pauseBackgroundMusic();
+    SoundManager::pauseBackgroundMusic();
 }
 
 void GameApplication::applicationWillEnterForeground() {
     eng::Director* director = eng::Director::getInstance();
     director->resume();
     director->startAnimation();
-    eng::AudioEngine::getInstance().resumeBackgroundMusic();
+    SoundManager::updateBackgroundMusic();
 }

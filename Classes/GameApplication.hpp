@@ -14,6 +14,7 @@ class GameApplication : public eng::Application {
     bool applicationDidFinishLaunching() override;
     /// Pauses the director, stops the frame loop and pauses the music.
     void applicationDidEnterBackground() override;
-    /// Resumes the director, restarts the frame loop and resumes the music.
+    /// Resumes the director, restarts the frame loop; the music resumes or stays off as the
+    /// sound preference says.
     void applicationWillEnterForeground() override;
 };

@@ -1,6 +1,7 @@
 #include "jni/NativeHost.hpp"
 
 #include "Classes/GameApplication.hpp"
+#include "Classes/GameIdentity.hpp"
 #include "Classes/HostPlatform.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/HostGlue.hpp"
@@ -16,6 +17,8 @@ NativeHost::NativeHost() = default;
 NativeHost::~NativeHost() = default;
 
 jint NativeHost::onLoad(JavaVM* vm) {
+    // first, so that every file and window after it carries the game's names
+    eng::AppIdentity::set(GameIdentity::make());
     mVm = vm;
     mBackend = std::make_unique<JniHostBackend>(vm);
     HostPlatform::setBackend(mBackend.get());

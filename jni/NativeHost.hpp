@@ -25,8 +25,8 @@ class NativeHost {
     /// The one instance, made on first use.
     static NativeHost& getInstance();
 
-    /// Keeps the virtual machine and installs the JNI backend as the game's host; returns
-    /// `kInterfaceVersion`.
+    /// Hands the engine the game's identity (`GameIdentity`), keeps the virtual machine and
+    /// installs the JNI backend as the game's host; returns `kInterfaceVersion`.
     jint onLoad(JavaVM* vm);
     /// The virtual machine given to `onLoad`, or null.
     JavaVM* getVm() const { return mVm; }

@@ -1,6 +1,7 @@
 // The sandbox: the engine's sprites, menus and particles on one screen, in a window or
 // headless (SDL_VIDEODRIVER=offscreen) driven by an input script.
 
+#include "engine/platform/AppIdentity.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/runtime/HostGlue.hpp"
 #include "engine/script/ScriptPlayer.hpp"
@@ -76,6 +77,11 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    eng::AppIdentity identity;
+    identity.name = "engine-sandbox";
+    identity.dataFolderName = "engine-sandbox";
+    identity.windowTitle = "Engine sandbox";
+    eng::AppIdentity::set(identity);
     eng::FileUtils::getInstance().setPackageRoot(SANDBOX_PACKAGE_DIR);
     // kept until the process ends: closing the surface would unload the GL driver before the
     // leak checker can name what the driver holds for the life of the process

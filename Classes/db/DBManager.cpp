@@ -7,6 +7,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
@@ -39,20 +40,16 @@ struct ReleaseOnExit {
 
 std::mutex DBManager::mMutex;
 bool DBManager::mInitialized = false;
-std::optional<std::string> DBManager::mPath;
 std::unique_ptr<SQLiteDatabase> DBManager::mDatabase;
 std::unique_ptr<SQLiteStatement> DBManager::mStmt;
 
 void DBManager::initialize() {
     std::lock_guard<std::mutex> lock(mMutex);
-    std::optional<std::string> path = HostPlatform::getDBFile();
-    if (mInitialized && path == mPath) {
+    if (mInitialized) {
         return;
     }
     mInitialized = true;
-    mPath = path;
-    mStmt.reset();
-    mDatabase.reset();
+    const std::optional<std::string> path = HostPlatform::getDBFile();
     if (!path) {
         return;
     }
@@ -62,6 +59,13 @@ void DBManager::initialize() {
     } catch (const SQLiteException&) {
         mDatabase.reset();
     }
+}
+
+void DBManager::resetForTests() {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mInitialized = false;
+    mStmt.reset();
+    mDatabase.reset();
 }
 
 SQLiteStatement& DBManager::statement() {

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 
 class SQLiteDatabase;
@@ -23,10 +22,11 @@ class SQLiteStatement;
 class DBManager {
   public:
     /// Opens the database at the path the host gives (`HostPlatform::getDBFile`), for
-    /// reading and writing, never creating it. Does nothing when called again while the host
-    /// gives the same path; a different path closes the old connection and opens the new
-    /// one (the game calls it once; tests switch between files this way).
+    /// reading and writing, never creating it. Later calls do nothing.
     static void initialize();
+    /// Closes the connection and forgets the first `initialize`, so the next one asks the
+    /// host again. For tests only: the game keeps its one connection for the whole process.
+    static void resetForTests();
 
     /// Inserts the row (levelId, active).
     static void createItem(int levelId, int active);
@@ -51,9 +51,8 @@ class DBManager {
     static void executeQuietly(const std::string& sql);
 
     static std::mutex mMutex;
-    /// Whether `initialize` ran, and the path it was given then.
+    /// Whether `initialize` ran.
     static bool mInitialized;
-    static std::optional<std::string> mPath;
     static std::unique_ptr<SQLiteDatabase> mDatabase;
     /// The one statement every query runs through, bound to `mDatabase`.
     static std::unique_ptr<SQLiteStatement> mStmt;

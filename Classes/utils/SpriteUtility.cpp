@@ -10,32 +10,21 @@
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/scene/SpriteFrameCache.hpp"
+#include "tools/archive/PasswordArchive.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
-#include <zip.h>
 
 namespace {
 
 constexpr const char* kTempName = "temp.bn";
-// An entry's declared size comes from the archive itself; nothing packaged comes near this,
-// so a larger claim is a damaged or hostile archive and is refused before allocating.
-constexpr zip_uint64_t kMaxEntrySize = 64u * 1024u * 1024u;
 
 float contentScale() {
     return eng::Director::getInstance()->getContentScaleFactor();
 }
-
-struct ZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct ZipFileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
 
 eng::Image::Format formatForEntry(const char* entryName) {
     std::string lower(entryName);
@@ -60,61 +49,22 @@ bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& b
     return std::fclose(file) == 0 && written;
 }
 
-// The entry's bytes; not zero-filled first, since the read overwrites all of them.
-struct EntryBytes {
-    std::unique_ptr<unsigned char[]> data;
-    std::size_t size = 0;
-};
-
-// Reads the entry to its end: libzip checks the CRC only when the end is reached, and that
-// check is what catches a wrong password whose check byte happened to match. Every read
-// must succeed, and no byte may follow the declared size.
-bool readEntry(const std::string& archivePath, const char* entryName, EntryBytes& bytes) {
-    int error = 0;
-    std::unique_ptr<zip_t, ZipCloser> archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error));
-    if (!archive) {
-        return false;
-    }
-    const zip_int64_t index = zip_name_locate(archive.get(), entryName, 0);
-    if (index < 0) {
-        return false;
-    }
-    zip_stat_t info;
-    zip_stat_init(&info);
-    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &info) != 0 ||
-        !(info.valid & ZIP_STAT_SIZE) || info.size > kMaxEntrySize) {
-        return false;
-    }
-    std::unique_ptr<zip_file_t, ZipFileCloser> entry(
-        zip_fopen_index_encrypted(archive.get(), static_cast<zip_uint64_t>(index), 0,
-                                  PackageConfig::archivePassword().c_str()));
-    if (!entry) {
-        return false;
-    }
-    const auto declared = static_cast<std::size_t>(info.size);
-    bytes.data.reset(new unsigned char[declared > 0 ? declared : 1]);
-    std::size_t total = 0;
-    while (total < declared) {
-        const zip_int64_t n = zip_fread(entry.get(), bytes.data.get() + total, declared - total);
-        if (n < 0) {
-            return false;
-        }
-        if (n == 0) {
-            break;
-        }
-        total += static_cast<std::size_t>(n);
-    }
-    unsigned char probe = 0;
-    const zip_int64_t beyond = total == declared ? zip_fread(entry.get(), &probe, 1) : 0;
-    if (beyond < 0) {
-        return false;
-    }
-    if ((total != 0 && total != declared) || beyond > 0) {
+// Reads the entry whole through the shared reader. A failed read (the CRC check at the end
+// included) or one ending short of the declared size raises the assertion, but an entry
+// giving nothing at all does not; bytes beyond the declared size are not read and raise
+// nothing. Only the declared size, read whole, goes on to decoding.
+arc::EntryData readEntry(const std::string& archivePath, const char* entryName) {
+    arc::EntryData entry =
+        arc::PasswordArchive(archivePath).read(entryName, PackageConfig::archivePassword());
+    const bool shortRead = entry.error == arc::ReadError::Short && entry.size != 0;
+    if (entry.error == arc::ReadError::ReadFailed || shortRead) {
         GameAssert::raise("Classes/utils/SpriteUtility", "initFromZipFile", 140);
-        return false;
     }
-    bytes.size = total;
-    return true;
+    return entry;
+}
+
+bool hasDeclaredBytes(const arc::EntryData& entry) {
+    return entry.ok() || entry.error == arc::ReadError::Longer;
 }
 
 } // namespace
@@ -167,15 +117,15 @@ eng::Sprite* SpriteUtility::initFromZipFile(const char* archivePath, const char*
     if (!entryName || tempIsEmpty) {
         return nullptr;
     }
-    EntryBytes bytes;
-    if (!readEntry(tempPath, entryName, bytes)) {
+    arc::EntryData entry = readEntry(tempPath, entryName);
+    if (!hasDeclaredBytes(entry)) {
         return nullptr;
     }
     eng::Image* image = eng::create<eng::Image>();
-    if (!image->initWithImageData(bytes.data.get(), bytes.size, formatForEntry(entryName))) {
+    if (!image->initWithImageData(entry.bytes.get(), entry.size, formatForEntry(entryName))) {
         return nullptr;
     }
-    bytes.data.reset();
+    entry.bytes.reset();
     eng::TextureCache& cache = eng::TextureCache::getInstance();
     cache.removeTextureForKey(archivePath);
     eng::Texture2D* texture = cache.addImage(image, archivePath);

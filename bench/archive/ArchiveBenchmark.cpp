@@ -1,7 +1,7 @@
 // What reading a level's images costs: every ".bn" archive of one level folder read through
 // SpriteUtility::initFromZipFile (file read, temporary file, libzip, decode, texture upload),
-// against the decode floor: the same entries decrypted and inflated by libzip and decoded by
-// eng::Image straight from memory. The ratio of the two is printed at the end.
+// against the decode floor: the same entries read whole from memory by the same archive reader
+// and decoded by eng::Image. The ratio of the two is printed at the end.
 
 #include "Classes/utils/PackageConfig.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
@@ -9,6 +9,7 @@
 #include "engine/media/Image.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/runtime/HostGlue.hpp"
+#include "tools/archive/PasswordArchive.hpp"
 
 #include <GLES2/gl2.h>
 #include <algorithm>
@@ -19,7 +20,6 @@
 #include <map>
 #include <string>
 #include <vector>
-#include <zip.h>
 
 namespace {
 
@@ -68,14 +68,11 @@ const std::vector<LevelArchive>& levelArchives() {
             archive.path =
                 "levels/" + folder.filename().string() + "/" + e.path().filename().string();
             archive.bytes = *eng::FileUtils::getInstance().getFileData(e.path().string());
-            int error = 0;
-            zip_t* zip = zip_open(e.path().string().c_str(), ZIP_RDONLY, &error);
-            if (zip && zip_get_num_entries(zip, 0) == 1) {
-                archive.entry = zip_get_name(zip, 0, 0);
+            const std::vector<std::string> names =
+                arc::PasswordArchive(e.path().string()).entryNames();
+            if (names.size() == 1) {
+                archive.entry = names.front();
                 found.push_back(std::move(archive));
-            }
-            if (zip) {
-                zip_discard(zip);
             }
         }
         std::sort(found.begin(), found.end(),
@@ -103,35 +100,6 @@ bool prepare(benchmark::State& state) {
     return true;
 }
 
-std::vector<unsigned char> readEntry(const LevelArchive& archive) {
-    std::vector<unsigned char> out;
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source =
-        zip_source_buffer_create(archive.bytes.data(), archive.bytes.size(), 0, &error);
-    zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-    if (!zip) {
-        zip_source_free(source);
-        zip_error_fini(&error);
-        return out;
-    }
-    zip_stat_t info;
-    zip_file_t* file = nullptr;
-    if (zip_stat_index(zip, 0, 0, &info) == 0) {
-        file = zip_fopen_index_encrypted(zip, 0, 0, PackageConfig::archivePassword().c_str());
-    }
-    if (file) {
-        out.resize(info.size);
-        if (zip_fread(file, out.data(), out.size()) != static_cast<zip_int64_t>(out.size())) {
-            out.clear();
-        }
-        zip_fclose(file);
-    }
-    zip_discard(zip);
-    zip_error_fini(&error);
-    return out;
-}
-
 void BM_LevelArchiveRead(benchmark::State& state) {
     if (!prepare(state)) {
         return;
@@ -157,9 +125,11 @@ void BM_LevelDecodeFloor(benchmark::State& state) {
     const std::vector<LevelArchive>& archives = levelArchives();
     for (auto _ : state) {
         for (const LevelArchive& archive : archives) {
-            const std::vector<unsigned char> bytes = readEntry(archive);
+            const arc::EntryData entry =
+                arc::PasswordArchive(archive.bytes.data(), archive.bytes.size())
+                    .read(archive.entry, PackageConfig::archivePassword());
             eng::Image image;
-            if (!image.initWithImageData(bytes.data(), bytes.size())) {
+            if (!entry.ok() || !image.initWithImageData(entry.bytes.get(), entry.size)) {
                 state.SkipWithError(("undecodable entry in " + archive.path).c_str());
                 return;
             }

@@ -21,7 +21,11 @@ void ActionInterval::startWithTarget(Node* target) {
 }
 
 void ActionInterval::step(float dt) {
-    mElapsed += dt;
+    // the first step counts no time: the frame it falls in was spent before the action
+    // started, and a delay must span at least one drawn frame
+    if (mStepped) {
+        mElapsed += dt;
+    }
     mStepped = true;
     const float duration = getDuration();
     update(duration > 0.0f ? std::clamp(mElapsed / duration, 0.0f, 1.0f) : 1.0f);

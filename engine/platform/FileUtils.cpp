@@ -91,7 +91,8 @@ bool FileUtils::isFileExist(const std::string& fullPath) const {
 }
 
 std::string FileUtils::getWritablePath() const {
-    const std::string path = mWritablePath.empty() ? writablePathFromEnvironment() : mWritablePath;
+    const std::string path =
+        mWritablePath.empty() ? writablePathFromEnvironment(AppIdentity::get()) : mWritablePath;
     std::error_code ignored;
     std::filesystem::create_directories(path, ignored);
     return path;
@@ -101,16 +102,19 @@ void FileUtils::setWritablePath(const std::string& path) {
     mWritablePath = withTrailingSlash(path);
 }
 
-std::string FileUtils::writablePathFromEnvironment() {
-    const std::string explicitDir = environmentValue("HIDDEN_OBJECTS_DATA_DIR");
-    if (!explicitDir.empty()) {
-        return withTrailingSlash(explicitDir);
+std::string FileUtils::writablePathFromEnvironment(const AppIdentity& identity) {
+    if (!identity.dataDirVariable.empty()) {
+        const std::string explicitDir = environmentValue(identity.dataDirVariable.c_str());
+        if (!explicitDir.empty()) {
+            return withTrailingSlash(explicitDir);
+        }
     }
+    const std::string folder = withTrailingSlash(identity.dataFolderName);
     const std::string dataHome = environmentValue("XDG_DATA_HOME");
     if (!dataHome.empty()) {
-        return withTrailingSlash(dataHome) + "hidden-objects/";
+        return withTrailingSlash(dataHome) + folder;
     }
-    return withTrailingSlash(homeDirectory()) + ".local/share/hidden-objects/";
+    return withTrailingSlash(homeDirectory()) + ".local/share/" + folder;
 }
 
 } // namespace eng

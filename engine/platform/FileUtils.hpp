@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/AppIdentity.hpp"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,15 +30,16 @@ class FileUtils {
     bool isFileExist(const std::string& fullPath) const;
 
     /// The per-user data directory with a trailing slash, created when missing: the override
-    /// from `setWritablePath`, else the one `writablePathFromEnvironment` names.
+    /// from `setWritablePath`, else the one `writablePathFromEnvironment` names for the
+    /// application's identity (`AppIdentity::get`).
     std::string getWritablePath() const;
     /// Overrides the writable directory (tests, the --data-dir option); empty restores the
     /// environment's choice.
     void setWritablePath(const std::string& path);
-    /// `$HIDDEN_OBJECTS_DATA_DIR`, else `$XDG_DATA_HOME/hidden-objects`, else
-    /// `$HOME/.local/share/hidden-objects`, with a trailing slash; empty variables count as
-    /// unset. Creates nothing.
-    static std::string writablePathFromEnvironment();
+    /// The identity's override variable when it names a directory, else
+    /// `$XDG_DATA_HOME/<data folder>`, else `$HOME/.local/share/<data folder>`, with a
+    /// trailing slash; empty variables count as unset. Creates nothing.
+    static std::string writablePathFromEnvironment(const AppIdentity& identity);
 
   private:
     FileUtils() = default;

@@ -25,14 +25,15 @@ class Reader {
         skipSpaces();
         const char* start = mText.c_str() + mPos;
         char* end = nullptr;
-        const double value = std::strtod(start, &end);
-        // strtod also takes "inf", "nan" and hex floats; geometry is plain decimal
+        const float value = static_cast<float>(std::strtod(start, &end));
+        // strtod also takes "inf", "nan" and hex floats; geometry is plain decimal. Finiteness
+        // is checked on the float: a double beyond float range narrows to infinity.
         if (end == start || !std::isfinite(value) ||
             mText.find_first_of("xXnN", mPos) < mPos + static_cast<size_t>(end - start)) {
             return false;
         }
         mPos += static_cast<size_t>(end - start);
-        out = static_cast<float>(value);
+        out = value;
         return true;
     }
 

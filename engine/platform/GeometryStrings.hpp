@@ -9,8 +9,8 @@ namespace eng {
 
 /// Geometry written as text, as sprite-sheet descriptions store it: a point or size is
 /// "{a,b}" and a rectangle "{{x,y},{w,h}}". Spaces may surround every part; numbers are
-/// decimal, optionally signed, with a fraction or exponent. Anything else, trailing text
-/// included, gives nullopt.
+/// decimal, optionally signed, with a fraction or exponent, and within float range. Anything
+/// else, trailing text included, gives nullopt.
 
 /// "{x,y}" as a point.
 std::optional<Point> pointFromString(const std::string& text);

@@ -4,11 +4,22 @@
 
 namespace eng {
 
+namespace {
+
+// 2^63, exact as a double: the reals that truncate into int64_t lie in [-2^63, 2^63)
+constexpr double kIntegerLimit = 0x1p63;
+
+} // namespace
+
 int64_t PlistValue::asInteger() const {
     if (mType == Type::Integer) {
         return mInteger;
     }
-    return mType == Type::Real ? static_cast<int64_t>(mReal) : 0;
+    // casting a real outside the range is undefined; NaN fails both comparisons
+    if (mType == Type::Real && mReal >= -kIntegerLimit && mReal < kIntegerLimit) {
+        return static_cast<int64_t>(mReal);
+    }
+    return 0;
 }
 
 double PlistValue::asReal() const {

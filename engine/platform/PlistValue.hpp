@@ -25,7 +25,8 @@ class PlistValue {
 
     /// The text of a string or date (ISO 8601 as written); empty for other types.
     const std::string& asString() const { return mText; }
-    /// An integer, or a real truncated towards zero; 0 for other types.
+    /// An integer, or a real truncated towards zero; 0 for other types and for reals that
+    /// are not finite or whose truncation does not fit 64 bits.
     int64_t asInteger() const;
     /// A real or an integer; 0 for other types.
     double asReal() const;

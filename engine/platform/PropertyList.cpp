@@ -217,7 +217,16 @@ void PropertyList::startElement(void*, const char* name, const char**) {
             fail("misplaced <key>");
             return;
         }
-    } else if (element == "dict" || element == "array" || isLeaf(element)) {
+    } else if (element == "dict" || element == "array") {
+        if (!canTakeValue()) {
+            return;
+        }
+        // only containers lie below a container being opened, so the stack is its depth
+        if (mStack.size() >= kMaxDepth) {
+            fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            return;
+        }
+    } else if (isLeaf(element)) {
         if (!canTakeValue()) {
             return;
         }

@@ -14,9 +14,14 @@ namespace eng {
 ///
 /// Anything outside that grammar — an unknown element, a value in a dict without its key, a
 /// key without a value, an integer that is not one, bad base64 data, stray text — makes the
-/// parse fail with a message; it never throws or crashes. The tree is owned by the reader.
+/// parse fail with a message; it never throws or crashes. So does nesting deeper than
+/// `kMaxDepth` containers, since copying and destroying a value recurse once per level. The
+/// tree is owned by the reader.
 class PropertyList : private SAXDelegator {
   public:
+    /// How many dicts and arrays may be open at once; the outermost is the first.
+    static constexpr size_t kMaxDepth = 256;
+
     /// Reads the file at the full path; false when missing or malformed.
     bool parseFile(const std::string& fullPath);
     /// Reads a document in memory; false when malformed.

@@ -1,5 +1,6 @@
 #include "engine/platform/UserStore.hpp"
 
+#include "engine/platform/AppIdentity.hpp"
 #include "engine/platform/FileUtils.hpp"
 
 #include <cerrno>
@@ -13,11 +14,15 @@ namespace eng {
 
 namespace {
 
-const char* const kHeader = "hidden-objects user store 1\n";
 const char* const kFooter = "end\n";
 
+/// The first line names the application, so that one application never reads another's store.
+std::string header() {
+    return AppIdentity::get().name + " user store 1\n";
+}
+
 std::string serialise(const std::map<std::string, std::string>& values) {
-    std::string out = kHeader;
+    std::string out = header();
     for (const auto& [key, value] : values) {
         out += std::to_string(key.size()) + " " + std::to_string(value.size()) + "\n";
         out += key;
@@ -48,13 +53,13 @@ std::optional<size_t> readCount(const std::string& text, size_t& pos, char delim
 }
 
 std::optional<std::map<std::string, std::string>> deserialise(const std::string& text) {
-    const std::string header = kHeader;
+    const std::string expected = header();
     const std::string footer = kFooter;
-    if (text.compare(0, header.size(), header) != 0) {
+    if (text.compare(0, expected.size(), expected) != 0) {
         return std::nullopt;
     }
     std::map<std::string, std::string> values;
-    size_t pos = header.size();
+    size_t pos = expected.size();
     while (text.compare(pos, std::string::npos, footer) != 0) {
         const auto keySize = readCount(text, pos, ' ');
         if (!keySize) {

@@ -13,7 +13,7 @@ namespace eng {
 ///
 /// The file format, chosen so that any bytes round-trip (newlines and '=' included):
 ///
-///     hidden-objects user store 1\n
+///     <application name> user store 1\n           (`AppIdentity::name`)
 ///     <key length> <value length>\n<key bytes><value bytes>\n     (once per entry)
 ///     end\n
 ///

@@ -1,6 +1,7 @@
 #include "engine/runtime/HostGlue.hpp"
 
 #include "engine/base/Set.hpp"
+#include "engine/platform/AppIdentity.hpp"
 #include "engine/render/DrawStats.hpp"
 #include "engine/render/GraphicsRestore.hpp"
 #include "engine/render/ShaderCache.hpp"
@@ -45,6 +46,8 @@ bool HostGlue::openSurface(int width, int height, bool fullscreen) {
     options.width = width;
     options.height = height;
     options.fullscreen = fullscreen;
+    options.title = AppIdentity::get().windowTitle;
+    options.icon = AppIdentity::get().windowIcon;
     if (!mSurface.open(options)) {
         mError = mSurface.getError();
         return false;

@@ -44,7 +44,8 @@ class HostGlue {
     HostGlue(const HostGlue&) = delete;
     HostGlue& operator=(const HostGlue&) = delete;
 
-    /// Creates the surface (`width` × `height` points), builds the default shaders and makes
+    /// Creates the surface (`width` × `height` points, titled and with the icon of the
+    /// application's `AppIdentity`), builds the default shaders and makes
     /// the surface the director's drawing view (window size in points, content scale
     /// factor, GL defaults). False with `getError` set when it fails or a surface is open
     /// already.
@@ -61,6 +62,9 @@ class HostGlue {
     bool isScripted() const { return mScripted; }
     /// Queues an event for the next frame, after those already queued.
     void postEvent(const InputEvent& event) { mInput.post(event); }
+    /// Queues one mouse-wheel notch at `at` (window points) as the desktop input turns a
+    /// real one into a pinch (`DesktopInput::wheelNotch`).
+    void postWheelNotch(const Point& at, int direction) { mInput.wheelNotch(at, direction); }
 
     /// One frame of `dt` seconds (see the class notes).
     void frame(float dt);

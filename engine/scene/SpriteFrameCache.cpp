@@ -77,17 +77,15 @@ std::string withPngExtension(const std::string& path) {
     return path.substr(0, dot) + ".png";
 }
 
-std::optional<PlistValue> readSheet(const std::string& fullPath) {
-    PropertyList reader;
+/// The root dictionary of the sheet, owned by `reader`; null when unreadable. The tree is
+/// used in place: a sheet may be large.
+const PlistValue* readSheet(const std::string& fullPath, PropertyList& reader) {
     if (!reader.parseFile(fullPath)) {
         std::fprintf(stderr, "cannot read the sprite sheet %s: %s\n", fullPath.c_str(),
                      reader.getError().c_str());
-        return std::nullopt;
+        return nullptr;
     }
-    if (!reader.getRoot().isDictionary()) {
-        return std::nullopt;
-    }
-    return reader.getRoot();
+    return reader.getRoot().isDictionary() ? &reader.getRoot() : nullptr;
 }
 
 } // namespace
@@ -100,7 +98,8 @@ SpriteFrameCache& SpriteFrameCache::getInstance() {
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     const std::string fullPath = FileUtils::getInstance().fullPathForFilename(plist);
-    const std::optional<PlistValue> root = readSheet(fullPath);
+    PropertyList reader;
+    const PlistValue* root = readSheet(fullPath, reader);
     if (!root) {
         return false;
     }
@@ -119,8 +118,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
-    const std::optional<PlistValue> root =
-        readSheet(FileUtils::getInstance().fullPathForFilename(plist));
+    PropertyList reader;
+    const PlistValue* root = readSheet(FileUtils::getInstance().fullPathForFilename(plist), reader);
     return root && texture && addFrames(*root, texture);
 }
 
@@ -173,8 +172,8 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
-    const std::optional<PlistValue> root =
-        readSheet(FileUtils::getInstance().fullPathForFilename(plist));
+    PropertyList reader;
+    const PlistValue* root = readSheet(FileUtils::getInstance().fullPathForFilename(plist), reader);
     const PlistValue* frames = root ? root->objectForKey("frames") : nullptr;
     if (!frames) {
         return;

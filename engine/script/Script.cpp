@@ -1,5 +1,7 @@
 #include "engine/script/Script.hpp"
 
+#include "engine/script/ScriptCommandRegistry.hpp"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -9,47 +11,6 @@
 namespace eng {
 
 namespace {
-
-using Kind = ScriptCommand::Kind;
-
-/// What one argument must be.
-enum class Arg {
-    Number,   // any finite number
-    Distance, // a finite number ≥ 0
-    Count,    // a whole number ≥ 0
-    Frames,   // a whole number ≥ 1
-    Id,       // a whole number ≥ 0
-    Steps,    // a whole number other than 0
-};
-
-struct Grammar {
-    const char* name;
-    Kind kind;
-    std::vector<Arg> args;
-    bool takesPath;
-};
-
-const std::vector<Grammar>& grammar() {
-    using A = Arg;
-    static const std::vector<Grammar> table = {
-        {"wait", Kind::Wait, {A::Count}, false},
-        {"tap", Kind::Tap, {A::Number, A::Number}, false},
-        {"down", Kind::Down, {A::Id, A::Number, A::Number}, false},
-        {"move", Kind::Move, {A::Id, A::Number, A::Number}, false},
-        {"up", Kind::Up, {A::Id, A::Number, A::Number}, false},
-        {"drag", Kind::Drag, {A::Number, A::Number, A::Number, A::Number, A::Frames}, false},
-        {"pinch", Kind::Pinch, {A::Number, A::Number, A::Distance, A::Distance, A::Frames}, false},
-        {"wheel", Kind::Wheel, {A::Number, A::Number, A::Steps}, false},
-        {"back", Kind::Back, {}, false},
-        {"background", Kind::Background, {}, false},
-        {"foreground", Kind::Foreground, {}, false},
-        {"lose-context", Kind::LoseContext, {}, false},
-        {"screenshot", Kind::Screenshot, {}, true},
-        {"dump", Kind::Dump, {}, true},
-        {"quit", Kind::Quit, {}, false},
-    };
-    return table;
-}
 
 bool parseNumber(const std::string& word, float& out) {
     const char* begin = word.c_str();
@@ -77,29 +38,29 @@ bool parseWhole(const std::string& word, long& out) {
 }
 
 /// Checks one argument; on failure says what it must be.
-bool parseArg(Arg kind, const std::string& word, float& out, std::string& need) {
+bool parseArg(ScriptArg kind, const std::string& word, float& out, std::string& need) {
     long whole = 0;
     switch (kind) {
-    case Arg::Number:
+    case ScriptArg::Number:
         need = "a number";
         return parseNumber(word, out);
-    case Arg::Distance:
+    case ScriptArg::Distance:
         need = "a distance of 0 or more";
         return parseNumber(word, out) && out >= 0.0f;
-    case Arg::Count:
-    case Arg::Id:
-        need = kind == Arg::Count ? "a frame count of 0 or more" : "a finger id of 0 or more";
+    case ScriptArg::Count:
+    case ScriptArg::Id:
+        need = kind == ScriptArg::Count ? "a frame count of 0 or more" : "a finger id of 0 or more";
         if (!parseWhole(word, whole) || whole < 0) {
             return false;
         }
         break;
-    case Arg::Frames:
+    case ScriptArg::Frames:
         need = "a frame count of 1 or more";
         if (!parseWhole(word, whole) || whole < 1) {
             return false;
         }
         break;
-    case Arg::Steps:
+    case ScriptArg::Steps:
         need = "a whole number of steps other than 0";
         if (!parseWhole(word, whole) || whole == 0) {
             return false;
@@ -122,6 +83,10 @@ std::string trim(const std::string& text) {
 } // namespace
 
 bool Script::parse(const std::string& text) {
+    return parse(text, ScriptCommandRegistry::getInstance());
+}
+
+bool Script::parse(const std::string& text, const ScriptCommandRegistry& registry) {
     mCommands.clear();
     mError.clear();
     std::vector<ScriptCommand> commands;
@@ -141,17 +106,12 @@ bool Script::parse(const std::string& text) {
         std::istringstream words(line);
         std::string name;
         words >> name;
-        const Grammar* rule = nullptr;
-        for (const Grammar& candidate : grammar()) {
-            if (name == candidate.name) {
-                rule = &candidate;
-            }
-        }
+        const ScriptCommandRegistry::Command* rule = registry.find(name);
         if (!rule) {
             return fail("unknown command \"" + name + "\"");
         }
         ScriptCommand command;
-        command.kind = rule->kind;
+        command.name = name;
         command.line = lineNumber;
         if (rule->takesPath) {
             command.path = trim(line.substr(name.size()));
@@ -185,6 +145,10 @@ bool Script::parse(const std::string& text) {
 }
 
 bool Script::load(const std::string& path) {
+    return load(path, ScriptCommandRegistry::getInstance());
+}
+
+bool Script::load(const std::string& path, const ScriptCommandRegistry& registry) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         mCommands.clear();
@@ -193,7 +157,7 @@ bool Script::load(const std::string& path) {
     }
     std::ostringstream text;
     text << file.rdbuf();
-    return parse(text.str());
+    return parse(text.str(), registry);
 }
 
 } // namespace eng

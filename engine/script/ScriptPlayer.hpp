@@ -1,42 +1,29 @@
 #pragma once
 
-#include "engine/platform/sdl/InputEvent.hpp"
 #include "engine/script/Script.hpp"
+#include "engine/script/ScriptContext.hpp"
 
 #include <string>
-#include <vector>
 
 namespace eng {
 
 class HostGlue;
+class ScriptCommandRegistry;
 
 /// Plays a parsed script through the host glue at a fixed frame step (the director's
 /// animation interval), so that every run of a script gives the same frames.
 ///
-/// The glue is switched to scripted input for the run: SDL's own input is ignored, and the
-/// player posts the same input events the desktop input makes (finger 0 is the mouse,
-/// finger 1 the mirrored second finger, the wheel pinches with fingers 2 and 3).
+/// The glue is switched to scripted input for the run: SDL's own input is ignored, and each
+/// command's handler (from the registry the player was given) posts the same input events
+/// the desktop input makes and runs its frames through the player (`ScriptContext`).
 ///
-/// | command              | events and frames                                           |
-/// |----------------------|-------------------------------------------------------------|
-/// | wait N               | N frames                                                    |
-/// | tap X Y              | finger 0 began, a frame, ended, a frame                     |
-/// | down/move/up ID X Y  | that finger's event, a frame                                |
-/// | drag X1 Y1 X2 Y2 F   | finger 0 began at 1, a frame; F frames each moving it a     |
-/// |                      | step on the line, the last at 2; ended at 2, a frame        |
-/// | pinch CX CY D0 D1 F  | fingers 0 and 1 side by side D0 apart about the centre      |
-/// |                      | begin, a frame; F frames spreading them to D1; end, a frame |
-/// | wheel X Y S          | |S| wheel notches at the point, one frame each              |
-/// | back, background,    | the event, a frame                                          |
-/// | foreground, quit     | (quit also ends the script)                                 |
-/// | lose-context         | the glue loses and restores the graphics context at once    |
-/// | screenshot PATH      | a frame, saved as PNG before it is presented                |
-/// | dump PATH            | the scene dump, as the last frame left it; no frame         |
-///
-/// The glue must outlive the player.
-class ScriptPlayer {
+/// The glue and the registry must outlive the player; the script must have been parsed
+/// against the same registry.
+class ScriptPlayer : public ScriptContext {
   public:
+    /// A player of the process-wide registry's commands.
     explicit ScriptPlayer(HostGlue& glue);
+    ScriptPlayer(HostGlue& glue, const ScriptCommandRegistry& registry);
 
     /// Runs every command in order. False with `getError` set ("line N: ...") when a command
     /// fails (a file cannot be written, the context cannot be restored); the rest is skipped.
@@ -47,13 +34,19 @@ class ScriptPlayer {
     /// Frames run so far by this player.
     int getFrameCount() const { return mFrames; }
 
+    void post(const InputEvent& event) override;
+    void postWheelNotch(const Point& at, int direction) override;
+    void step() override;
+    void quit() override { mQuit = true; }
+    HostGlue& getGlue() override { return mGlue; }
+    bool fail(const std::string& message) override;
+
   private:
     bool runCommand(const ScriptCommand& command);
-    void post(const InputEvent& event);
-    void step();
-    bool fail(const ScriptCommand& command, const std::string& message);
 
     HostGlue& mGlue;
+    const ScriptCommandRegistry& mRegistry;
+    const ScriptCommand* mCommand = nullptr;
     std::string mError;
     int mFrames = 0;
     bool mQuit = false;

@@ -1,14 +1,19 @@
 #include "Classes/GameApplication.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
+#include "Classes/utils/SettingsManager.hpp"
 #include "TestVm.hpp"
 #include "engine/base/Ref.hpp"
+#include "engine/platform/AppIdentity.hpp"
 #include "engine/platform/NotificationCenter.hpp"
+#include "engine/platform/UserStore.hpp"
 #include "engine/render/GLStateCache.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/HostGlue.hpp"
 #include "jni/NativeHost.hpp"
+#include "tests/support/TempDir.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);
@@ -31,11 +36,18 @@ class PostCounter : public eng::Ref {
 // surface, frames, background and back, a re-created surface.
 TEST(GlNativeHost, FirstSurfaceLaunchesOnceAndLaterSurfacesOnlyRestore) {
     JNIEnv* env = testEnv();
+    TempDir data; // the preferences of a first run, away from the player's own
+    eng::UserStore::getInstance().setFilePath(data.file("user-store.txt"));
     ASSERT_EQ(JNI_OnLoad(testVm(), nullptr), 0x00010004);
     takeCalls();
     NativeHost& host = NativeHost::getInstance();
     eng::HostGlue& glue = host.getGlue();
     ASSERT_TRUE(glue.openSurface(480, 320, false)) << glue.getError();
+    // loading handed the engine the game's names before the window opened
+    EXPECT_STREQ(SDL_GetWindowTitle(glue.getSurface().getWindow()), "Hidden Objects");
+    EXPECT_EQ(eng::AppIdentity::get().dataDirVariable, "HIDDEN_OBJECTS_DATA_DIR");
+    EXPECT_EQ(eng::AppIdentity::get().dataFolderName, "hidden-objects");
+    EXPECT_EQ(eng::AppIdentity::get().name, "hidden-objects");
     const eng::Size pixels = glue.getSurface().getDrawableSize();
 
     Java_com_corvantis_host_GameRenderer_nativeInit(env, nullptr, static_cast<jint>(pixels.width),
@@ -53,6 +65,7 @@ TEST(GlNativeHost, FirstSurfaceLaunchesOnceAndLaterSurfacesOnlyRestore) {
     EXPECT_EQ(takeCalls(), "AdsUtility.getAdsHeight main\nDBUtility.getDBFile");
     EXPECT_FLOAT_EQ(GlobalUtility::heightAds(), 48.5f);
     EXPECT_NE(ResourceContainer::mResources, nullptr) << "launching fills the image registry";
+    EXPECT_TRUE(SettingsManager::prefsById(0)) << "launching creates the preferences";
 
     glue.frame(1.0f / 60.0f);
     glue.pause();

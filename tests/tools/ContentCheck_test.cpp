@@ -125,13 +125,13 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
                                         filled(480, 138, 0.3).encodeJpeg(),
                                         "0000000000000000000000000000000x");
          },
-         "icon.bn: no entry icon.jpg"},
+         "icon.bn: no entry icon.jpg readable with the password (wrong password)"},
         {"wrong entry name",
          [&] {
              pkg::writeEncryptedArchive(folder / "item_4.bn", "item_4.PNG",
                                         filled(40, 40, 0.3).encodePng(), kPassword);
          },
-         "item_4.bn: no entry item_4.png"},
+         "item_4.bn: no entry item_4.png readable with the password (no such entry)"},
         {"blank picture",
          [&] {
              writeItem(9, pkg::Canvas(mInput.locationBoxes[0][9].width,

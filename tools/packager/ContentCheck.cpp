@@ -4,6 +4,7 @@
 #include "ImageDecode.hpp"
 #include "ThreadPool.hpp"
 #include "common/Output.hpp"
+#include "tools/archive/PasswordArchive.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -181,11 +182,13 @@ std::string checkName(const RequiredName& name, const CheckInput& input,
         }
         bytes = readFile(path);
     } else {
-        auto entry = readEncryptedArchive(path, name.entry, input.password);
-        if (!entry) {
-            return name.path + ": no entry " + name.entry + " readable with the password";
+        const arc::EntryData entry =
+            arc::PasswordArchive(path.string()).read(name.entry, input.password);
+        if (!entry.ok()) {
+            return name.path + ": no entry " + name.entry + " readable with the password (" +
+                   arc::describe(entry.error) + ")";
         }
-        bytes = std::move(*entry);
+        bytes = entry.toVector();
     }
     if (name.kind != ContentKind::Image) {
         return bytes.empty() ? name.path + ": empty entry " + name.entry : "";

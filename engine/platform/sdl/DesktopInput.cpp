@@ -126,16 +126,19 @@ void DesktopInput::wheel(const SDL_MouseWheelEvent& wheel) {
     }
     const Point centre(static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY));
     // SDL_MOUSEWHEEL_FLIPPED reports natural scrolling with the sign turned round
-    const int direction =
-        (wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y) > 0 ? 1 : -1;
-    const float startHalf = direction > 0 ? kPinchStartHalfDistance
-                                          : kPinchStartHalfDistance + kPinchStep * kPinchSteps;
+    wheelNotch(centre, (wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y));
+}
+
+void DesktopInput::wheelNotch(const Point& centre, int direction) {
+    const int sign = direction > 0 ? 1 : -1;
+    const float startHalf =
+        sign > 0 ? kPinchStartHalfDistance : kPinchStartHalfDistance + kPinchStep * kPinchSteps;
     auto fingerAt = [&](float half, int side) { return Point(centre.x + side * half, centre.y); };
     push(Type::TouchBegan, kPinchFirstId, fingerAt(startHalf, -1));
     push(Type::TouchBegan, kPinchFirstId + 1, fingerAt(startHalf, 1));
     float half = startHalf;
     for (int step = 0; step < kPinchSteps; ++step) {
-        half += direction * kPinchStep;
+        half += sign * kPinchStep;
         push(Type::TouchMoved, kPinchFirstId, fingerAt(half, -1));
         push(Type::TouchMoved, kPinchFirstId + 1, fingerAt(half, 1));
     }

@@ -53,6 +53,10 @@ class DesktopInput {
     void handleEvent(const SDL_Event& event);
     /// Polls SDL's pending events and translates each of them.
     void pollEvents();
+    /// Appends one wheel notch's pinch around `centre` (window points): zooming in when
+    /// `direction` is positive, out when negative. What a real wheel notch gives, for input
+    /// that knows the notch but has no SDL event (a script).
+    void wheelNotch(const Point& centre, int direction);
     /// Appends an event made elsewhere (for example a lost context seen by the host).
     void post(const InputEvent& event) { mQueue.push_back(event); }
 

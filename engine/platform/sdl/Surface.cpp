@@ -49,10 +49,26 @@ bool Surface::open(const SurfaceOptions& options) {
     if (!mWindow) {
         return fail("cannot open the window");
     }
+    setIcon(options.icon);
     if (!createContext()) {
         return fail("cannot create an OpenGL ES 2.0 context");
     }
     return true;
+}
+
+void Surface::setIcon(const AppIdentity::Icon& icon) {
+    const std::size_t needed = static_cast<std::size_t>(icon.width) * icon.height * 4;
+    if (icon.empty() || icon.rgba.size() < needed) {
+        return;
+    }
+    // SDL copies the pixels: the surface only borrows them for the call
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(icon.rgba.data()), icon.width,
+                                           icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (pixels) {
+        SDL_SetWindowIcon(mWindow, pixels);
+        SDL_FreeSurface(pixels);
+    }
 }
 
 bool Surface::createContext() {

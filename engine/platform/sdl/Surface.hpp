@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.hpp"
+#include "engine/platform/AppIdentity.hpp"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +19,9 @@ struct SurfaceOptions {
     bool fullscreen = false;
     /// Off by default: the host paces the frames itself.
     bool vsync = false;
-    std::string title = "Hidden Objects";
+    /// The application's (`AppIdentity`), handed over by whoever opens the surface.
+    std::string title;
+    AppIdentity::Icon icon;
 };
 
 /// The desktop drawing surface: one SDL window with an OpenGL ES 2.0 context made through
@@ -72,6 +75,7 @@ class Surface {
 
   private:
     bool createContext();
+    void setIcon(const AppIdentity::Icon& icon);
     bool fail(const std::string& what);
 
     SDL_Window* mWindow = nullptr;

@@ -64,12 +64,14 @@ TEST_F(ActionManagerTest, RemovesByIdentityTagAndTarget) {
 TEST_F(ActionManagerTest, PausingAllReturnsOnlyTheTargetsItPausedAndResumesExactlyThose) {
     manager.addAction(move(), a, false);
     manager.addAction(move(), b, true); // already paused: not part of the returned set
+    manager.update(0.5f);               // each action's first step counts no time
     eng::RefPtr<eng::Set> paused = manager.pauseAllRunningActions();
     EXPECT_EQ(paused->count(), 1u);
     EXPECT_TRUE(paused->containsObject(a));
 
     eng::RefPtr<eng::Node> late = eng::Node::create();
     manager.addAction(move(), late, false); // started after the pause: runs
+    manager.update(0.5f);
     manager.update(0.5f);
     EXPECT_EQ(a->getPosition().x, 0);
     EXPECT_EQ(late->getPosition().x, 50);

@@ -81,6 +81,9 @@ TEST_F(ActionsTest, IntervalActionsAreLinearAndEndExactlyOnTheirTarget) {
     probe->runAction(eng::ScaleTo::create(1.0f, 3.0f, 0.0f));
     probe->runAction(eng::FadeOut::create(1.0f));
     frames(1, 0.25f);
+    EXPECT_EQ(probe->getPosition(), Point(0, 100)) << "the first step counts no time";
+    EXPECT_FLOAT_EQ(probe->getScaleX(), 1.0f);
+    frames(1, 0.25f);
     EXPECT_EQ(probe->getPosition(), Point(25, 75));
     EXPECT_FLOAT_EQ(probe->getScaleX(), 1.5f);
     EXPECT_FLOAT_EQ(probe->getScaleY(), 0.75f);
@@ -95,6 +98,8 @@ TEST_F(ActionsTest, IntervalActionsAreLinearAndEndExactlyOnTheirTarget) {
 TEST_F(ActionsTest, FadeOutStartsFromFullOpacityEachTime) {
     probe->setOpacity(10);
     probe->runAction(eng::FadeOut::create(0.5f));
+    frames(1, 0.25f);
+    EXPECT_EQ(probe->getOpacity(), 255) << "the first step shows the start";
     frames(1, 0.25f);
     EXPECT_EQ(probe->getOpacity(), 128);
 }
@@ -125,11 +130,12 @@ TEST_F(ActionsTest, SequenceCallsHappenOnceInOrderAtTheirMoment) {
         std::vector<float> frameSteps;
         std::vector<std::size_t> logSizeAfterEachFrame;
     };
-    // delay, first, delay, second, third; times are exact in binary so no rounding decides
+    // delay, first, delay, second, third; times are exact in binary so no rounding decides.
+    // The first frame after the start counts no time, however long it is.
     const Case cases[] = {
-        {"frame by frame", {0.125f, 0.125f, 0.125f, 0.125f, 0.125f}, {0, 1, 1, 3, 3}},
-        {"one long frame covers all", {1.0f, 1.0f}, {3, 3}},
-        {"a frame lands between", {0.375f, 0.25f}, {1, 3}},
+        {"frame by frame", {0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f}, {0, 0, 1, 1, 3, 3}},
+        {"one long frame covers all", {1.0f, 1.0f, 1.0f}, {0, 3, 3}},
+        {"a frame lands between", {0.125f, 0.375f, 0.25f}, {0, 1, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +158,8 @@ TEST_F(ActionsTest, SequenceMovesThenCallsWithTheNodeAsSender) {
         eng::MoveTo::create(0.25f, {20, 0}), eng::MoveTo::create(0.25f, {20, 40}),
         eng::CallFuncN::create(probe, eng::callNodeHandler(&Probe::sender))));
     frames(1, 0.125f);
+    EXPECT_EQ(probe->getPosition(), Point(0, 0)) << "the first step counts no time";
+    frames(1, 0.125f);
     EXPECT_EQ(probe->getPosition(), Point(10, 0));
     frames(1, 0.25f);
     EXPECT_EQ(probe->getPosition(), Point(20, 20))
@@ -167,7 +175,9 @@ TEST_F(ActionsTest, SpawnRunsChildrenSideBySideAndItsInstantCallOnce) {
     probe->runAction(eng::Spawn::create(eng::MoveTo::create(0.25f, {20, 0}),
                                         eng::ScaleTo::create(0.5f, 2.0f), call(&Probe::first)));
     frames(1, 0.125f);
-    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"first"})) << "the call is due at the start";
+    EXPECT_EQ(probe->getPosition(), Point(0, 0));
+    frames(1, 0.125f);
     EXPECT_EQ(probe->getPosition(), Point(10, 0));
     frames(2, 0.125f);
     EXPECT_EQ(probe->getPosition(), Point(20, 0)) << "the short child ended at its own end";

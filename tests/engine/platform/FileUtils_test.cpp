@@ -72,43 +72,58 @@ TEST(FileUtils, ReadsWholeFilesAndRejectsMissingOnesAndDirectories) {
     }
 }
 
-TEST(FileUtils, WritablePathFollowsEnvironmentInOrder) {
+TEST(FileUtils, WritablePathFollowsTheIdentitysRuleInOrder) {
+    eng::AppIdentity tiles;
+    tiles.dataFolderName = "tile-game";
+    tiles.dataDirVariable = "TILE_GAME_DATA_DIR";
+    eng::AppIdentity noVariable = tiles;
+    noVariable.dataDirVariable.clear();
     struct Case {
+        const eng::AppIdentity& identity;
         const char* dataDir;
         const char* xdg;
         const char* home;
         std::string expected;
     };
     const Case cases[] = {
-        {"/srv/ho", "/x/data", "/home/p", "/srv/ho/"},
-        {"/srv/ho/", nullptr, "/home/p", "/srv/ho/"},
-        {"", "/x/data", "/home/p", "/x/data/hidden-objects/"},
-        {nullptr, "/x/data/", "/home/p", "/x/data/hidden-objects/"},
-        {nullptr, "", "/home/p", "/home/p/.local/share/hidden-objects/"},
-        {nullptr, nullptr, "/home/p/", "/home/p/.local/share/hidden-objects/"},
+        {tiles, "/srv/ho", "/x/data", "/home/p", "/srv/ho/"},
+        {tiles, "/srv/ho/", nullptr, "/home/p", "/srv/ho/"},
+        {tiles, "", "/x/data", "/home/p", "/x/data/tile-game/"},
+        {tiles, nullptr, "/x/data/", "/home/p", "/x/data/tile-game/"},
+        {tiles, nullptr, "", "/home/p", "/home/p/.local/share/tile-game/"},
+        {tiles, nullptr, nullptr, "/home/p/", "/home/p/.local/share/tile-game/"},
+        {noVariable, "/srv/ho", "/x/data", "/home/p", "/x/data/tile-game/"},
+        {noVariable, "/srv/ho", nullptr, "/home/p", "/home/p/.local/share/tile-game/"},
     };
     for (const Case& c : cases) {
-        ScopedEnv dataDir("HIDDEN_OBJECTS_DATA_DIR", c.dataDir);
+        ScopedEnv dataDir("TILE_GAME_DATA_DIR", c.dataDir);
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
         ScopedEnv home("HOME", c.home);
-        EXPECT_EQ(FileUtils::writablePathFromEnvironment(), c.expected) << c.expected;
+        EXPECT_EQ(FileUtils::writablePathFromEnvironment(c.identity), c.expected)
+            << c.expected << (c.identity.dataDirVariable.empty() ? " (no variable)" : "");
     }
 }
 
 TEST(FileUtils, WritablePathIsCreatedAndOverridable) {
     TempDir dir;
     FileUtils& files = FileUtils::getInstance();
+    const eng::AppIdentity neutral = eng::AppIdentity::get();
+    eng::AppIdentity tiles;
+    tiles.dataFolderName = "tile-game";
+    tiles.dataDirVariable = "TILE_GAME_DATA_DIR";
+    eng::AppIdentity::set(tiles);
     {
         ScopedEnv xdg("XDG_DATA_HOME", (dir.path() + "xdg").c_str());
-        ScopedEnv dataDir("HIDDEN_OBJECTS_DATA_DIR", nullptr);
+        ScopedEnv dataDir("TILE_GAME_DATA_DIR", nullptr);
         const std::string path = files.getWritablePath();
-        EXPECT_EQ(path, dir.path() + "xdg/hidden-objects/");
+        EXPECT_EQ(path, dir.path() + "xdg/tile-game/");
         EXPECT_TRUE(std::filesystem::is_directory(path));
     }
     files.setWritablePath(dir.path() + "override/deep");
     EXPECT_EQ(files.getWritablePath(), dir.path() + "override/deep/");
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "override/deep"));
     files.setWritablePath("");
-    ScopedEnv dataDir("HIDDEN_OBJECTS_DATA_DIR", (dir.path() + "env").c_str());
+    ScopedEnv dataDir("TILE_GAME_DATA_DIR", (dir.path() + "env").c_str());
     EXPECT_EQ(files.getWritablePath(), dir.path() + "env/");
+    eng::AppIdentity::set(neutral);
 }

@@ -2,7 +2,10 @@
 #include "engine/platform/PropertyList.hpp"
 #include "tests/support/TempDir.hpp"
 
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 using eng::PlistValue;
@@ -45,6 +48,18 @@ bG8=</data>
 
 bool parseText(PropertyList& plist, const std::string& text) {
     return plist.parse(text.data(), text.size());
+}
+
+/// A document of `depth` arrays, each the only element of the one around it.
+std::string nestedArrays(size_t depth) {
+    std::string text = "<plist>";
+    for (size_t i = 0; i < depth; ++i) {
+        text += "<array>";
+    }
+    for (size_t i = 0; i < depth; ++i) {
+        text += "</array>";
+    }
+    return text + "</plist>";
 }
 
 } // namespace
@@ -134,6 +149,51 @@ TEST(PropertyList, MalformedDocumentsFailWithAMessage) {
     }
 }
 
+TEST(PropertyList, NestingBeyondTheBoundFailsWithAMessage) {
+    struct Case {
+        size_t depth;
+        bool accepted;
+    };
+    const Case cases[] = {{1, true}, {256, true}, {257, false}, {500000, false}};
+    for (const Case& c : cases) {
+        PropertyList plist;
+        EXPECT_EQ(parseText(plist, nestedArrays(c.depth)), c.accepted) << c.depth;
+        if (c.accepted) {
+            EXPECT_TRUE(plist.getRoot().isArray()) << c.depth;
+        } else {
+            EXPECT_NE(plist.getError().find("nested deeper than 256"), std::string::npos)
+                << c.depth << ": " << plist.getError();
+            EXPECT_EQ(plist.getRoot().size(), 0u) << c.depth;
+        }
+    }
+}
+
+TEST(PlistValue, RealsOutsideTheIntegerRangeAreNotIntegers) {
+    const double two63 = 9223372036854775808.0;
+    struct Case {
+        double real;
+        int64_t integer;
+    };
+    const Case cases[] = {
+        {2.75, 2},
+        {-2.75, -2},
+        {-two63, std::numeric_limits<int64_t>::min()},
+        {9223372036854774784.0, 9223372036854774784},
+        {two63, 0},
+        {-two63 * 2, 0},
+        {1e30, 0},
+        {-1e30, 0},
+        {std::numeric_limits<double>::infinity(), 0},
+        {-std::numeric_limits<double>::infinity(), 0},
+        {std::nan(""), 0},
+    };
+    for (const Case& c : cases) {
+        PlistValue value;
+        value.setReal(c.real);
+        EXPECT_EQ(value.asInteger(), c.integer) << c.real;
+    }
+}
+
 TEST(PropertyList, ReadsFilesAndReportsMissingOnes) {
     TempDir dir;
     PropertyList plist;
@@ -154,15 +214,16 @@ TEST(GeometryStrings, ParsesPointsSizesAndRects) {
 }
 
 TEST(GeometryStrings, RejectsMalformedText) {
-    const char* const pairs[] = {"",        "{}",       "{1}",     "{1,2",   "1,2}",
-                                 "{1,2}x",  "{1;2}",    "{a,b}",   "{1,,2}", "{inf,1}",
-                                 "{nan,1}", "{0x10,1}", "{{1,2}}", "{1,2,3}"};
+    const char* const pairs[] = {
+        "",       "{}",      "{1}",     "{1,2",     "1,2}",    "{1,2}x",  "{1;2}",    "{a,b}",
+        "{1,,2}", "{inf,1}", "{nan,1}", "{0x10,1}", "{{1,2}}", "{1,2,3}", "{1e40,1}", "{1,-1e39}"};
     for (const char* text : pairs) {
         EXPECT_FALSE(eng::pointFromString(text).has_value()) << text;
         EXPECT_FALSE(eng::sizeFromString(text).has_value()) << text;
     }
-    const char* const rects[] = {"{1,2}",        "{{1,2},{3}}",    "{{1,2},{3,4}",
-                                 "{{1,2}{3,4}}", "{{1,2},{3,4}}}", "{{1,2},{3,4},{5,6}}"};
+    const char* const rects[] = {"{1,2}",           "{{1,2},{3}}",    "{{1,2},{3,4}",
+                                 "{{1,2}{3,4}}",    "{{1,2},{3,4}}}", "{{1,2},{3,4},{5,6}}",
+                                 "{{0,0},{8,1e40}}"};
     for (const char* text : rects) {
         EXPECT_FALSE(eng::rectFromString(text).has_value()) << text;
     }

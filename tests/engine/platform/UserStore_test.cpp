@@ -1,3 +1,4 @@
+#include "engine/platform/AppIdentity.hpp"
 #include "engine/platform/UserStore.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -92,11 +93,11 @@ TEST_F(UserStoreTest, MissingOrCorruptFilesReadAsEmpty) {
         "",
         "garbage\n",
         good + "trailing",
-        "hidden-objects user store 1\n3 999\nkeyvalue\nend\n",
-        "hidden-objects user store 1\n3 5\nkeyvalueX\nend\n",
-        "hidden-objects user store 1\n99999999999999999999999 1\nk\nend\n",
-        "hidden-objects user store 1\n1 1\nab\n1 1\nac\nend\n",
-        "hidden-objects user store 2\nend\n",
+        "engine-app user store 1\n3 999\nkeyvalue\nend\n",
+        "engine-app user store 1\n3 5\nkeyvalueX\nend\n",
+        "engine-app user store 1\n99999999999999999999999 1\nk\nend\n",
+        "engine-app user store 1\n1 1\nab\n1 1\nac\nend\n",
+        "engine-app user store 2\nend\n",
     };
     for (const std::string& bad : corruptions) {
         std::ofstream(mPath, std::ios::binary | std::ios::trunc) << bad;
@@ -109,6 +110,23 @@ TEST_F(UserStoreTest, MissingOrCorruptFilesReadAsEmpty) {
     EXPECT_EQ(store().getStringForKey("key", "none"), "none");
     store().setStringForKey("key", "back");
     EXPECT_TRUE(store().flush()) << "a corrupt or missing file is replaced by the next flush";
+}
+
+TEST_F(UserStoreTest, TheFileNamesItsApplicationAndNoOtherReadsIt) {
+    const eng::AppIdentity neutral = eng::AppIdentity::get();
+    eng::AppIdentity tiles;
+    tiles.name = "tile-game";
+    eng::AppIdentity::set(tiles);
+    store().setStringForKey("key", "tiles");
+    ASSERT_TRUE(store().flush());
+    const std::string written = readFile(mPath);
+    EXPECT_EQ(written.substr(0, written.find('\n') + 1), "tile-game user store 1\n");
+    restart();
+    EXPECT_EQ(store().getStringForKey("key", "none"), "tiles");
+
+    eng::AppIdentity::set(neutral);
+    restart();
+    EXPECT_EQ(store().getStringForKey("key", "none"), "none") << "another application's store";
 }
 
 TEST_F(UserStoreTest, FlushFailureKeepsTheOldFile) {

@@ -1,5 +1,6 @@
 #include "engine/base/Set.hpp"
 #include "engine/media/Image.hpp"
+#include "engine/platform/AppIdentity.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Application.hpp"
 #include "engine/runtime/Director.hpp"
@@ -8,6 +9,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -99,7 +101,9 @@ class GlHostGlue : public ::testing::Test {
     RefPtr<Recorder> recorder;
 };
 
-TEST_F(GlHostGlue, OpensTheDirectorsViewInPoints) {
+TEST_F(GlHostGlue, OpensTheDirectorsViewInPointsTitledAsTheApplication) {
+    EXPECT_STREQ(SDL_GetWindowTitle(glue().getSurface().getWindow()),
+                 AppIdentity::get().windowTitle.c_str());
     EXPECT_FALSE(glue().openSurface(kWidth, kHeight, false)) << "a second surface";
     EXPECT_EQ(glue().getError(), "the surface is open already");
     Director* director = Director::getInstance();

@@ -44,6 +44,17 @@ std::string metadata(int format, const std::string& image) {
     return text + "</dict>\n";
 }
 
+std::string nestedArrays(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) {
+        text += "<array>";
+    }
+    for (std::size_t i = 0; i < depth; ++i) {
+        text += "</array>";
+    }
+    return text;
+}
+
 // The sheet, 8 × 4 pixels, transparent where no frame lies:
 // - "upright": red 2 × 2 at (0, 0);
 // - "rotated": a 2 × 1 picture, green left and blue right, stored turned clockwise at (3, 0),
@@ -217,6 +228,12 @@ TEST_F(GlSpriteFrameCache, BadSheetsFailAndRemovalForgetsFrames) {
          "<key>frames</key><dict>" +
              frame2("bad", "{{0,0},{2}}", "{0,0}", false, "{{0,0},{2,2}}", "{2,2}") + "</dict>" +
              metadata(2, "frames_sheet.png")},
+        {"frame height beyond float range",
+         "<key>frames</key><dict>" +
+             frame2("bad", "{{0,0},{8,1e40}}", "{0,0}", false, "{{0,0},{2,2}}", "{2,2}") +
+             "</dict>" + metadata(2, "frames_sheet.png")},
+        {"nested beyond the bound", "<key>frames</key><dict></dict><key>deep</key>" +
+                                        nestedArrays(500000) + metadata(2, "frames_sheet.png")},
         {"unknown format", "<key>frames</key><dict></dict>" + metadata(3, "frames_sheet.png")},
         {"missing image", "<key>frames</key><dict></dict>" + metadata(2, "no_such_image.png")},
         {"no frames", metadata(2, "frames_sheet.png")},

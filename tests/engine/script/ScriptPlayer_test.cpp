@@ -4,6 +4,7 @@
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/MenuItem.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/script/ScriptCommandRegistry.hpp"
 #include "engine/script/ScriptPlayer.hpp"
 #include "tests/engine/script/GlueTestSupport.hpp"
 
@@ -225,6 +226,34 @@ TEST_F(GlScriptPlayer, AFailingCommandStopsTheScriptNamingItsLine) {
         EXPECT_EQ(frames, c.frames) << c.script;
     }
     EXPECT_TRUE(glue->shouldQuit());
+}
+
+TEST_F(GlScriptPlayer, AnApplicationCommandPostsInputAndRunsFramesLikeTheEngines) {
+    // what a game adds: a tap on a point only it knows, and a report that can fail
+    ScriptCommandRegistry registry;
+    Point target(150, 60);
+    ASSERT_TRUE(registry.add("tap-target", {}, [&](ScriptContext& context, const ScriptCommand&) {
+        context.post(InputEvent::touch(InputEvent::Type::TouchBegan, 0, target));
+        context.step();
+        context.post(InputEvent::touch(InputEvent::Type::TouchEnded, 0, target));
+        context.step();
+        return true;
+    }));
+    ASSERT_TRUE(registry.addWithPath("report", [](ScriptContext& context, const ScriptCommand& c) {
+        return context.fail("report: nothing to say to " + c.path);
+    }));
+    RefPtr<TouchRecorder> recorder = create<TouchRecorder>(true);
+    scene->addChild(recorder);
+
+    Script script;
+    ASSERT_TRUE(script.parse("tap-target\nwait 1\ntap 5 6\nreport out.json\nwait 9", registry))
+        << script.getError();
+    ScriptPlayer player(*glue, registry);
+    EXPECT_FALSE(player.run(script));
+    EXPECT_EQ(player.getError(), "line 4: report: nothing to say to out.json");
+    EXPECT_EQ(player.getFrameCount(), 5) << "two frames of its own, then wait and tap";
+    EXPECT_EQ(recorder->log, (std::vector<std::string>{"claimed 0@150,60", "released 0@150,60",
+                                                       "claimed 0@5,6", "released 0@5,6"}));
 }
 
 TEST(ScriptPlayer, AParseErrorRunsNothing) {

@@ -7,41 +7,39 @@
 namespace eng {
 namespace {
 
-using Kind = ScriptCommand::Kind;
-
 struct GoodLine {
     const char* text;
-    Kind kind;
+    const char* name;
     std::vector<float> args;
     std::string path;
 };
 
 TEST(Script, ParsesEveryCommandWithItsArguments) {
     const GoodLine cases[] = {
-        {"wait 12", Kind::Wait, {12}, ""},
-        {"wait 0", Kind::Wait, {0}, ""},
-        {"tap 10.5 -3", Kind::Tap, {10.5f, -3}, ""},
-        {"down 1 5 6", Kind::Down, {1, 5, 6}, ""},
-        {"move 1 7 8", Kind::Move, {1, 7, 8}, ""},
-        {"up 1 9 10", Kind::Up, {1, 9, 10}, ""},
-        {"drag 1 2 3 4 5", Kind::Drag, {1, 2, 3, 4, 5}, ""},
-        {"pinch 100 200 40 80 6", Kind::Pinch, {100, 200, 40, 80, 6}, ""},
-        {"wheel 30 40 -2", Kind::Wheel, {30, 40, -2}, ""},
-        {"back", Kind::Back, {}, ""},
-        {"background", Kind::Background, {}, ""},
-        {"foreground", Kind::Foreground, {}, ""},
-        {"lose-context", Kind::LoseContext, {}, ""},
-        {"screenshot out/shot one.png", Kind::Screenshot, {}, "out/shot one.png"},
-        {"dump  scene.json  ", Kind::Dump, {}, "scene.json"},
-        {"quit", Kind::Quit, {}, ""},
-        {"\t tap 1 2   # a comment after the command", Kind::Tap, {1, 2}, ""},
+        {"wait 12", "wait", {12}, ""},
+        {"wait 0", "wait", {0}, ""},
+        {"tap 10.5 -3", "tap", {10.5f, -3}, ""},
+        {"down 1 5 6", "down", {1, 5, 6}, ""},
+        {"move 1 7 8", "move", {1, 7, 8}, ""},
+        {"up 1 9 10", "up", {1, 9, 10}, ""},
+        {"drag 1 2 3 4 5", "drag", {1, 2, 3, 4, 5}, ""},
+        {"pinch 100 200 40 80 6", "pinch", {100, 200, 40, 80, 6}, ""},
+        {"wheel 30 40 -2", "wheel", {30, 40, -2}, ""},
+        {"back", "back", {}, ""},
+        {"background", "background", {}, ""},
+        {"foreground", "foreground", {}, ""},
+        {"lose-context", "lose-context", {}, ""},
+        {"screenshot out/shot one.png", "screenshot", {}, "out/shot one.png"},
+        {"dump  scene.json  ", "dump", {}, "scene.json"},
+        {"quit", "quit", {}, ""},
+        {"\t tap 1 2   # a comment after the command", "tap", {1, 2}, ""},
     };
     for (const GoodLine& c : cases) {
         Script script;
         ASSERT_TRUE(script.parse(c.text)) << c.text << ": " << script.getError();
         ASSERT_EQ(script.getCommands().size(), 1u) << c.text;
         const ScriptCommand& command = script.getCommands()[0];
-        EXPECT_EQ(command.kind, c.kind) << c.text;
+        EXPECT_EQ(command.name, c.name) << c.text;
         EXPECT_EQ(command.args, c.args) << c.text;
         EXPECT_EQ(command.path, c.path) << c.text;
         EXPECT_EQ(command.line, 1) << c.text;

@@ -29,6 +29,7 @@ class DBManagerTest : public ::testing::Test {
 
     void openPath(std::optional<std::string> path) {
         mHost.host.dbFile = std::move(path);
+        DBManager::resetForTests();
         DBManager::initialize();
     }
     ProgressFile& openProgress() {
@@ -116,19 +117,20 @@ TEST_F(DBManagerTest, CreateAndUpdateWriteWhatTheyAreGiven) {
     EXPECT_EQ(file.writes(), (std::vector<std::string>{"insert", "update"}));
 }
 
-TEST_F(DBManagerTest, InitializeAgainSwitchesOnlyWhenThePathChanges) {
+TEST_F(DBManagerTest, LaterInitializeCallsDoNothing) {
     TempDir other;
     ProgressFile second(other.file("second.sqlite"), true);
     ProgressFile& first = openProgress();
 
     DBManager::saveItem(1, 1);
-    openPath(other.file("second.sqlite"));
-    DBManager::saveItem(2, 1);
+    mHost.host.dbFile = other.file("second.sqlite");
+    mHost.host.calls.clear();
     DBManager::initialize();
-    DBManager::saveItem(3, 1);
+    DBManager::saveItem(2, 1);
 
-    EXPECT_EQ(first.rows(), std::vector<std::string>{"1|1"});
-    EXPECT_EQ(second.rows(), (std::vector<std::string>{"2|1", "3|1"}));
+    EXPECT_TRUE(mHost.host.calls.empty()) << "the host is asked once";
+    EXPECT_EQ(first.rows(), (std::vector<std::string>{"1|1", "2|1"}));
+    EXPECT_TRUE(second.rows().empty());
 }
 
 TEST_F(DBManagerTest, UnusableDatabaseFailsEveryOperationQuietly) {

@@ -220,33 +220,33 @@ TEST(SceneFreezing, FreezesWhatRunsAndResumesExactlyThat) {
     eng::RefPtr<Worker> heldElsewhere = Worker::create();
     h.screen->addChild(before);
     h.screen->addChild(heldElsewhere);
-    frames(1);
-    ASSERT_EQ(before->ticks, 1);
+    frames(2); // a move's first step counts no time
+    ASSERT_EQ(before->ticks, 2);
     ASSERT_FLOAT_EQ(before->getPosition().x, 1);
     heldElsewhere->pauseSchedulerAndActions();
 
     h.screen->activateDelegates();
     frames(1);
-    EXPECT_EQ(before->ticks, 2) << "activating without a freeze changes nothing";
+    EXPECT_EQ(before->ticks, 3) << "activating without a freeze changes nothing";
 
     h.screen->deactivateDelegates();
     eng::RefPtr<Worker> after = Worker::create();
     h.root->addChild(after);
-    frames(2);
-    EXPECT_EQ(before->ticks, 2) << "the timer is frozen";
+    frames(3);
+    EXPECT_EQ(before->ticks, 3) << "the timer is frozen";
     EXPECT_FLOAT_EQ(before->getPosition().x, 2) << "the move is frozen";
-    EXPECT_EQ(after->ticks, 2) << "work started afterwards runs";
+    EXPECT_EQ(after->ticks, 3) << "work started afterwards runs";
     EXPECT_FLOAT_EQ(after->getPosition().x, 2);
 
     h.screen->activateDelegates();
     frames(1);
-    EXPECT_EQ(before->ticks, 3);
+    EXPECT_EQ(before->ticks, 4);
     EXPECT_FLOAT_EQ(before->getPosition().x, 3);
-    EXPECT_EQ(heldElsewhere->ticks, 1) << "what was paused before the freeze stays paused";
+    EXPECT_EQ(heldElsewhere->ticks, 2) << "what was paused before the freeze stays paused";
     EXPECT_FLOAT_EQ(heldElsewhere->getPosition().x, 1);
     h.screen->activateDelegates();
     frames(1);
-    EXPECT_EQ(before->ticks, 4) << "a second activation does nothing more";
+    EXPECT_EQ(before->ticks, 5) << "a second activation does nothing more";
 }
 
 TEST(SceneFreezing, AFreezeOverAFreezeForgetsNothing) {
@@ -260,8 +260,8 @@ TEST(SceneFreezing, AFreezeOverAFreezeForgetsNothing) {
     frames(1);
     EXPECT_EQ(first->ticks + second->ticks, 0);
     h.screen->activateDelegates();
-    frames(1);
-    EXPECT_EQ(first->ticks, 1) << "stacked overlays: the first freeze resumes too";
-    EXPECT_EQ(second->ticks, 1);
+    frames(2); // a move's first step counts no time
+    EXPECT_EQ(first->ticks, 2) << "stacked overlays: the first freeze resumes too";
+    EXPECT_EQ(second->ticks, 2);
     EXPECT_FLOAT_EQ(first->getPosition().x, 1);
 }

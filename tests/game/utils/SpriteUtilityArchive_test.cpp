@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/support/ZipDamage.hpp"
 
 #include <cstdint>
 #include <cstdlib>
@@ -32,40 +33,21 @@ std::vector<unsigned char> jpegBytes(int w, int h) {
     return pkg::Canvas(w, h).encodeJpeg();
 }
 
-void putLe32(std::vector<unsigned char>& bytes, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) {
-        bytes[at + i] = static_cast<unsigned char>(value >> (8 * i));
-    }
+// Applies one of the zip edits to the archive file.
+void damage(const fs::path& archive, void (*edit)(std::vector<unsigned char>&)) {
+    std::vector<unsigned char> bytes = pkg::readFile(archive);
+    edit(bytes);
+    pkg::writeFile(archive, bytes);
 }
 
-std::uint32_t le32(const std::vector<unsigned char>& bytes, std::size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
-           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-// Rewrites the uncompressed size an archive declares for its one entry, in the central
-// directory and (when it carries one) the local header.
 void declareSize(const fs::path& archive, std::uint32_t size) {
     std::vector<unsigned char> bytes = pkg::readFile(archive);
-    for (std::size_t i = 0; i + 46 <= bytes.size(); ++i) {
-        const std::uint32_t signature = le32(bytes, i);
-        if (signature == 0x02014b50u) {
-            putLe32(bytes, i + 24, size);
-        } else if (signature == 0x04034b50u && le32(bytes, i + 22) != 0) {
-            putLe32(bytes, i + 22, size);
-        }
-    }
+    zipdamage::declareSize(bytes, size);
     pkg::writeFile(archive, bytes);
 }
 
 std::uint32_t declaredSize(const fs::path& archive) {
-    const std::vector<unsigned char> bytes = pkg::readFile(archive);
-    for (std::size_t i = 0; i + 46 <= bytes.size(); ++i) {
-        if (le32(bytes, i) == 0x02014b50u) {
-            return le32(bytes, i + 24);
-        }
-    }
-    return 0;
+    return zipdamage::declaredSize(pkg::readFile(archive));
 }
 
 // A wrong password that still passes the entry's one-byte password check: about one in 256
@@ -215,24 +197,17 @@ TEST_F(GlSpriteArchive, DamagedOrMismatchedArchivesGiveNoSprite) {
              pkg::writeFile(p, std::vector<unsigned char>(b.begin(), b.begin() + b.size() / 2));
          },
          nullptr, false},
-        {"corrupt entry data", "item_3.png",
-         [](const fs::path& p, const std::vector<unsigned char>& b) {
-             std::vector<unsigned char> bytes = b;
-             bytes[60] ^= 0xff;
-             pkg::writeFile(p, bytes);
+        {"entry data not matching its CRC", "item_3.png",
+         [](const fs::path& p, const std::vector<unsigned char>&) {
+             damage(p, zipdamage::breakCrc);
          },
-         nullptr, false},
+         nullptr, true},
         {"declared size beyond 64 MiB", "item_3.png",
          [](const fs::path& p, const std::vector<unsigned char>&) { declareSize(p, 0x7fffffffu); },
          nullptr, false},
         {"declared size larger than the data", "item_3.png",
          [](const fs::path& p, const std::vector<unsigned char>&) {
              declareSize(p, declaredSize(p) + 100);
-         },
-         nullptr, true},
-        {"declared size smaller than the data", "item_3.png",
-         [](const fs::path& p, const std::vector<unsigned char>&) {
-             declareSize(p, declaredSize(p) - 1);
          },
          nullptr, true},
     };
@@ -257,6 +232,22 @@ TEST_F(GlSpriteArchive, DamagedOrMismatchedArchivesGiveNoSprite) {
     EXPECT_EQ(SpriteUtility::initFromZipFile("good.bn", "item_3.png"), nullptr);
     useConfiguredPassword(kPassword);
     EXPECT_NE(SpriteUtility::initFromZipFile("good.bn", "item_3.png"), nullptr);
+}
+
+// Only the declared size is read: bytes the entry holds beyond it are left alone and raise
+// no assertion.
+TEST_F(GlSpriteArchive, BytesBeyondTheDeclaredSizeAreNotRead) {
+    std::vector<unsigned char> padded = pngBytes(40, 30);
+    const auto pngSize = static_cast<std::uint32_t>(padded.size());
+    padded.insert(padded.end(), 16, 0x5a);
+    declareSize(archive("padded.bn", "item_3.png", padded), pngSize);
+
+    ::testing::internal::CaptureStderr();
+    eng::Sprite* sprite = SpriteUtility::initFromZipFile("padded.bn", "item_3.png");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), eng::Size(40, 30));
+    EXPECT_EQ(said.find(kAssertLine), std::string::npos) << said;
 }
 
 // Archives made by Info-ZIP's own zip (deflated, traditional encryption) read as well.

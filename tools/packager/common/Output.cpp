@@ -1,9 +1,10 @@
 #include "Output.hpp"
 
+#include "tools/archive/PasswordArchive.hpp"
+
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <memory>
 #include <stdexcept>
 #include <zip.h>
 
@@ -150,43 +151,15 @@ void writeEncryptedArchive(const fs::path& bnPath, const std::string& entryName,
 std::optional<std::vector<unsigned char>> readEncryptedArchive(const fs::path& bnPath,
                                                                const std::string& entryName,
                                                                const std::string& password) {
-    int errorCode = 0;
-    zip_t* archive = zip_open(bnPath.c_str(), ZIP_RDONLY, &errorCode);
-    if (!archive) {
+    const arc::EntryData entry = arc::PasswordArchive(bnPath.string()).read(entryName, password);
+    if (!entry.ok()) {
         return std::nullopt;
     }
-    std::unique_ptr<zip_t, int (*)(zip_t*)> guard(archive, zip_close);
-    zip_stat_t st;
-    if (zip_stat(archive, entryName.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
-        return std::nullopt;
-    }
-    zip_file_t* file = zip_fopen_encrypted(archive, entryName.c_str(), 0, password.c_str());
-    if (!file) {
-        return std::nullopt;
-    }
-    std::vector<unsigned char> bytes(st.size);
-    const zip_int64_t got = zip_fread(file, bytes.data(), bytes.size());
-    // a wrong password that slips past the one-byte check fails the CRC on close
-    const int closeResult = zip_fclose(file);
-    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size || closeResult != 0) {
-        return std::nullopt;
-    }
-    return bytes;
+    return entry.toVector();
 }
 
 std::vector<std::string> archiveEntryNames(const fs::path& bnPath) {
-    int errorCode = 0;
-    zip_t* archive = zip_open(bnPath.c_str(), ZIP_RDONLY, &errorCode);
-    if (!archive) {
-        return {};
-    }
-    std::vector<std::string> names;
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        names.emplace_back(zip_get_name(archive, static_cast<zip_uint64_t>(i), 0));
-    }
-    zip_close(archive);
-    return names;
+    return arc::PasswordArchive(bnPath.string()).entryNames();
 }
 
 } // namespace pkg

@@ -30,8 +30,8 @@ std::vector<unsigned char> readFile(const std::filesystem::path& path);
 void writeEncryptedArchive(const std::filesystem::path& bnPath, const std::string& entryName,
                            const std::vector<unsigned char>& bytes, const std::string& password);
 
-/// The decrypted bytes of the entry named exactly entryName, or nothing when the archive, the
-/// entry or the password is wrong.
+/// The decrypted bytes of the entry named exactly entryName, or nothing when it does not read
+/// whole and sound (`arc::PasswordArchive::read` tells why).
 std::optional<std::vector<unsigned char>> readEncryptedArchive(const std::filesystem::path& bnPath,
                                                                const std::string& entryName,
                                                                const std::string& password);

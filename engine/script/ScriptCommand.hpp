@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+/// One parsed command of an input script, with the line it came from.
+struct ScriptCommand {
+    /// The command's name as registered (`ScriptCommandRegistry`).
+    std::string name;
+    /// 1-based line in the script text.
+    int line = 0;
+    /// The numeric arguments in the order written (counts and ids are whole numbers).
+    std::vector<float> args;
+    /// The path of a command that takes one (screenshot, dump).
+    std::string path;
+};
+
+} // namespace eng

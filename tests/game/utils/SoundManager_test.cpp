@@ -1,0 +1,118 @@
+#include "Classes/utils/SettingsManager.hpp"
+#include "Classes/utils/SoundManager.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/base/Dictionary.hpp"
+#include "engine/base/String.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/platform/UserStore.hpp"
+#include "tests/support/TempDir.hpp"
+
+#include <SDL_mixer.h>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Where the music stands, in seconds, read from the mixer itself: the engine offers no
+// position, and the position is what tells a resume from a restart.
+double musicPosition() {
+    return Mix_GetMusicPosition(nullptr);
+}
+
+// Channels playing an effect; none while the device is closed (the mixer must not be asked
+// then).
+int effectsPlaying() {
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) ? Mix_Playing(-1) : 0;
+}
+
+/// The real package's sounds on the silent audio device, a fresh preference file, and the
+/// music state of a process that has not started any.
+class SoundManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* package = std::getenv("HO_TEST_PACKAGE_DIR");
+        if (!package || !std::filesystem::exists(std::filesystem::path(package) / "mfx")) {
+            GTEST_SKIP() << "no built package: build the app_package target";
+        }
+        eng::FileUtils::getInstance().setPackageRoot(package);
+        eng::UserStore::getInstance().setFilePath(mDir.file("user-store.txt"));
+        SettingsManager::initialize();
+        SoundManager::initialize();
+    }
+    void TearDown() override {
+        eng::AudioEngine::getInstance().end();
+        SoundManager::mIsPlaying = false;
+        delete SettingsManager::mSettingsManager;
+        SettingsManager::mSettingsManager = nullptr;
+    }
+    static bool playing() { return eng::AudioEngine::getInstance().isBackgroundMusicPlaying(); }
+
+    TempDir mDir;
+};
+
+} // namespace
+
+TEST_F(SoundManagerTest, TableNamesThePackagedFiles) {
+    const char* files[] = {"mfx/found.mp3", "mfx/hint.mp3", "mfx/levelcomplete.mp3",
+                           "mfx/music.mp3"};
+    ASSERT_EQ(SoundManager::mSounds->count(), 4u);
+    for (int id = 0; id < 4; ++id) {
+        EXPECT_EQ(SoundManager::mSounds->objectForKey<eng::String>(id)->getString(), files[id])
+            << "id " << id;
+        EXPECT_TRUE(eng::FileUtils::getInstance().isFileExist(
+            eng::FileUtils::getInstance().fullPathForFilename(files[id])))
+            << files[id];
+    }
+    eng::Dictionary* table = SoundManager::mSounds;
+    SoundManager::initialize();
+    EXPECT_EQ(SoundManager::mSounds, table) << "a second start keeps the table";
+}
+
+TEST_F(SoundManagerTest, MusicStartsOncePausesAndResumesWhereItStopped) {
+    EXPECT_FALSE(playing()) << "not started";
+    EXPECT_FALSE(SoundManager::mIsPlaying);
+    SoundManager::pauseBackgroundMusic();
+    EXPECT_FALSE(SoundManager::mIsPlaying) << "pausing starts nothing";
+
+    SoundManager::updateBackgroundMusic();
+    ASSERT_TRUE(playing()) << "sound is on at the first start";
+    EXPECT_TRUE(SoundManager::mIsPlaying);
+    ASSERT_EQ(Mix_SetMusicPosition(20.0), 0) << Mix_GetError();
+
+    SoundManager::playBackgroundMusic();
+    EXPECT_TRUE(playing());
+    EXPECT_GE(musicPosition(), 20.0) << "playing while it plays changes nothing";
+
+    SettingsManager::setPrefsById(0, false);
+    SoundManager::updateBackgroundMusic();
+    EXPECT_FALSE(playing()) << "sound off pauses it";
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+
+    SettingsManager::setPrefsById(0, true);
+    SoundManager::updateBackgroundMusic();
+    EXPECT_TRUE(playing());
+    EXPECT_GE(musicPosition(), 20.0) << "resumed, never restarted";
+
+    SoundManager::pauseBackgroundMusic();
+    SoundManager::playBackgroundMusic();
+    EXPECT_TRUE(playing());
+    EXPECT_GE(musicPosition(), 20.0) << "a direct play after a pause resumes too";
+}
+
+TEST_F(SoundManagerTest, SoundOffKeepsMusicAndEffectsSilent) {
+    SettingsManager::setPrefsById(0, false);
+    SoundManager::updateBackgroundMusic();
+    EXPECT_FALSE(playing());
+    EXPECT_FALSE(SoundManager::mIsPlaying) << "the music was never started";
+    for (int id = 0; id < 3; ++id) {
+        SoundManager::playSound(id);
+        EXPECT_EQ(effectsPlaying(), 0) << "effect " << id;
+    }
+
+    SettingsManager::setPrefsById(0, true);
+    SoundManager::playSound(0);
+    EXPECT_GE(effectsPlaying(), 1) << "sound on plays the effect";
+    SoundManager::playSound(9);
+    EXPECT_FALSE(playing()) << "effects leave the music alone";
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+/// Edits of the bytes of a one-entry zip archive, for tests of damaged archives. Each edit is
+/// made wherever the archive records the field: the central directory, the local header (when
+/// it holds the field) and a data descriptor.
+namespace zipdamage {
+
+inline std::uint32_t le32(const std::vector<unsigned char>& bytes, std::size_t at) {
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+inline void putLe32(std::vector<unsigned char>& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[at + i] = static_cast<unsigned char>(value >> (8 * i));
+    }
+}
+
+constexpr std::uint32_t kCentralHeader = 0x02014b50u;
+constexpr std::uint32_t kLocalHeader = 0x04034b50u;
+constexpr std::uint32_t kDataDescriptor = 0x08074b50u;
+
+/// The uncompressed size the central directory declares for the entry (0 when there is none).
+inline std::uint32_t declaredSize(const std::vector<unsigned char>& bytes) {
+    for (std::size_t i = 0; i + 46 <= bytes.size(); ++i) {
+        if (le32(bytes, i) == kCentralHeader) {
+            return le32(bytes, i + 24);
+        }
+    }
+    return 0;
+}
+
+/// Rewrites the uncompressed size the archive declares for its entry.
+inline void declareSize(std::vector<unsigned char>& bytes, std::uint32_t size) {
+    for (std::size_t i = 0; i + 46 <= bytes.size(); ++i) {
+        const std::uint32_t signature = le32(bytes, i);
+        if (signature == kCentralHeader) {
+            putLe32(bytes, i + 24, size);
+        } else if (signature == kLocalHeader && le32(bytes, i + 22) != 0) {
+            putLe32(bytes, i + 22, size);
+        }
+    }
+}
+
+/// Flips the low byte of the entry's recorded CRC. The package's archives take their password
+/// check byte from the entry's time, so the entry still opens and inflates whole, whatever its
+/// random encryption header, and only the CRC at its end fails.
+inline void breakCrc(std::vector<unsigned char>& bytes) {
+    for (std::size_t i = 0; i + 46 <= bytes.size(); ++i) {
+        const std::uint32_t signature = le32(bytes, i);
+        if (signature == kCentralHeader) {
+            bytes[i + 16] ^= 0xff;
+        } else if (signature == kLocalHeader && le32(bytes, i + 14) != 0) {
+            bytes[i + 14] ^= 0xff;
+        } else if (signature == kDataDescriptor) {
+            bytes[i + 4] ^= 0xff;
+        }
+    }
+}
+
+} // namespace zipdamage

@@ -1,0 +1,124 @@
+// The one archive reader: what it gives for a whole entry, and which error kind each damage
+// gives, the same from a file and from memory.
+
+#include "common/Output.hpp"
+#include "tests/support/TempDir.hpp"
+#include "tests/support/ZipDamage.hpp"
+#include "tools/archive/PasswordArchive.hpp"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kPassword = "Reader-test-password-0123456789a";
+
+std::vector<unsigned char> patterned(std::size_t size) {
+    std::vector<unsigned char> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<unsigned char>((i * 7) % 251);
+    }
+    return bytes;
+}
+
+// Reads through a file and through memory; both roads must agree on the kind and the bytes.
+arc::EntryData readBothWays(const std::string& path, const std::string& entry,
+                            const std::string& password) {
+    arc::EntryData fromFile = arc::PasswordArchive(path).read(entry, password);
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) {
+        return fromFile;
+    }
+    const std::vector<unsigned char> bytes = pkg::readFile(path);
+    const arc::EntryData fromMemory =
+        arc::PasswordArchive(bytes.data(), bytes.size()).read(entry, password);
+    EXPECT_EQ(fromMemory.error, fromFile.error) << "from memory";
+    EXPECT_EQ(fromMemory.toVector(), fromFile.toVector()) << "from memory";
+    return fromFile;
+}
+
+TEST(PasswordArchive, WholeEntriesReadExactly) {
+    TempDir dir;
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{300000}}) {
+        SCOPED_TRACE(size);
+        const std::string path = dir.file("entry.bn");
+        pkg::writeEncryptedArchive(path, "item_3.png", patterned(size), kPassword);
+        const arc::EntryData entry = readBothWays(path, "item_3.png", kPassword);
+        EXPECT_EQ(entry.error, arc::ReadError::None) << arc::describe(entry.error);
+        EXPECT_EQ(entry.declaredSize, size);
+        EXPECT_EQ(entry.toVector(), patterned(size));
+        EXPECT_EQ(arc::PasswordArchive(path).entryNames(), std::vector<std::string>{"item_3.png"});
+    }
+}
+
+TEST(PasswordArchive, EachDamageGivesItsErrorKind) {
+    const std::vector<unsigned char> data = patterned(5000);
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> damage;
+        const char* entry;
+        std::string password;
+        arc::ReadError expected;
+    };
+    const Case cases[] = {
+        {"missing archive", [](const std::string& p) { std::filesystem::remove(p); }, "item_3.png",
+         kPassword, arc::ReadError::NoArchive},
+        {"not a zip archive", [](const std::string& p) { pkg::writeTextFile(p, "not a zip"); },
+         "item_3.png", kPassword, arc::ReadError::NoArchive},
+        {"missing entry", nullptr, "item_4.png", kPassword, arc::ReadError::NoEntry},
+        {"entry name in other capitals", nullptr, "ITEM_3.png", kPassword, arc::ReadError::NoEntry},
+        {"wrong password", nullptr, "item_3.png", "Not-the-password-0123456789abcde",
+         arc::ReadError::WrongPassword},
+        {"data not matching the CRC",
+         [](const std::string& p) {
+             std::vector<unsigned char> bytes = pkg::readFile(p);
+             zipdamage::breakCrc(bytes);
+             pkg::writeFile(p, bytes);
+         },
+         "item_3.png", kPassword, arc::ReadError::ReadFailed},
+        {"declared size beyond the cap",
+         [](const std::string& p) {
+             std::vector<unsigned char> bytes = pkg::readFile(p);
+             zipdamage::declareSize(bytes, 0x7fffffffu);
+             pkg::writeFile(p, bytes);
+         },
+         "item_3.png", kPassword, arc::ReadError::TooLarge},
+        {"declared size larger than the data",
+         [](const std::string& p) {
+             std::vector<unsigned char> bytes = pkg::readFile(p);
+             zipdamage::declareSize(bytes, zipdamage::declaredSize(bytes) + 100);
+             pkg::writeFile(p, bytes);
+         },
+         "item_3.png", kPassword, arc::ReadError::Short},
+        {"declared size smaller than the data",
+         [](const std::string& p) {
+             std::vector<unsigned char> bytes = pkg::readFile(p);
+             zipdamage::declareSize(bytes, zipdamage::declaredSize(bytes) - 10);
+             pkg::writeFile(p, bytes);
+         },
+         "item_3.png", kPassword, arc::ReadError::Longer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("entry.bn");
+        pkg::writeEncryptedArchive(path, "item_3.png", data, kPassword);
+        if (c.damage) {
+            c.damage(path);
+        }
+        const arc::EntryData entry = readBothWays(path, c.entry, c.password);
+        EXPECT_EQ(entry.error, c.expected) << arc::describe(entry.error);
+        EXPECT_FALSE(entry.ok());
+        if (c.expected == arc::ReadError::Longer) {
+            const std::vector<unsigned char> head(data.begin(), data.end() - 10);
+            EXPECT_EQ(entry.toVector(), head) << "the declared bytes are read";
+        }
+        if (c.expected == arc::ReadError::Short) {
+            EXPECT_EQ(entry.toVector(), data) << "what the data holds is read";
+        }
+    }
+}
+
+} // namespace
