@@ -16,6 +16,7 @@
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/ResourceItem.hpp"
+#include "Classes/utils/SoundManager.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
 #include "engine/actions/CallFunc.hpp"
 #include "engine/actions/DelayTime.hpp"
@@ -46,6 +47,11 @@ constexpr int kCancelIconResource = 7;
 constexpr unsigned int kPresetParticles = 1500;
 constexpr unsigned int kBurstParticles = 500;
 constexpr int kListedCells = 6;
+constexpr int kFoundSound = 0;
+constexpr int kHintSound = 1;
+constexpr int kLevelCompleteSound = 2;
+constexpr std::uint32_t kCompleteMenu = 0;
+constexpr std::uint32_t kPauseMenu = 1;
 
 eng::Color4F toColor4F(const eng::Color4B& c) {
     return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
@@ -295,6 +301,7 @@ void GameScene::pressFindButton(eng::Ref* sender) {
             eng::DelayTime::create(2.0f),
             eng::CallFunc::create(this, eng::callHandler(&GameScene::gameComplete))));
     }
+    SoundManager::playSound(kFoundSound);
 }
 
 void GameScene::showParticle(FindButton* button, float duration, const eng::Color4B& color) {
@@ -333,7 +340,8 @@ void GameScene::showParticle(FindButton* button, float duration, const eng::Colo
 void GameScene::gameComplete() {
     mLevelComplete = 1;
     LevelMenu::updateOpened(true);
-    MenuManager::showMenu(0);
+    MenuManager::showMenu(kCompleteMenu);
+    SoundManager::playSound(kLevelCompleteSound);
 }
 
 void GameScene::showCancelledIcon(const eng::Point& worldPoint) {
@@ -362,6 +370,7 @@ void GameScene::hint() {
     mZoomLayer->setPosition(
         eng::Point(p.x - (c.x - t.x) - area.width * 0.5f, p.y - (c.y - t.y) - area.height * 0.5f));
     showParticle(button, 3.0f, {0, 255, 0, 150});
+    SoundManager::playSound(kHintSound);
 }
 
 void GameScene::zoom() {
@@ -383,7 +392,7 @@ void GameScene::zoom() {
 }
 
 void GameScene::pause() {
-    MenuManager::showMenu(1);
+    MenuManager::showMenu(kPauseMenu);
 }
 
 bool GameScene::skipLevel() {
@@ -441,7 +450,7 @@ void GameScene::touchesCancelled(eng::Set* touches, eng::Event* event) {
 
 void GameScene::backKeyClicked() {
     if (mLevelComplete == 0 && MenuContainer::isEmpty()) {
-        MenuManager::showMenu(1);
+        MenuManager::showMenu(kPauseMenu);
     } else {
         MenuManager::hideMenu();
     }

@@ -9,11 +9,15 @@
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/PackageConfig.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
+#include "Classes/utils/SettingsManager.hpp"
+#include "Classes/utils/SoundManager.hpp"
 #include "common/Canvas.hpp"
 #include "common/Output.hpp"
+#include "engine/audio/AudioEngine.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Set.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/platform/UserStore.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/Touch.hpp"
@@ -25,6 +29,7 @@
 #include "tests/game/db/ProgressFile.hpp"
 #include "tests/support/TempDir.hpp"
 
+#include <SDL_mixer.h>
 #include <cairo.h>
 #include <cstdlib>
 #include <filesystem>
@@ -82,6 +87,9 @@ class GlGameSceneTest : public eng::test::GlTest {
         fs::copy_file(mPackage / "db" / "progress.sqlite", mDir.file("progress.sqlite"));
         host.host.dbFile = mDir.file("progress.sqlite");
         ResourceContainer::initialize();
+        eng::UserStore::getInstance().setFilePath(mDir.file("user-store.txt"));
+        SettingsManager::initialize();
+        SoundManager::initialize();
         director()->setOpenGLView(&surface());
         useScreen(800, 480, 50);
         DBManager::initialize();
@@ -98,6 +106,9 @@ class GlGameSceneTest : public eng::test::GlTest {
         fingers.clear();
         eng::AutoreleasePool::shared().drain();
         eng::TextureCache::getInstance().removeAllTextures();
+        eng::AudioEngine::getInstance().end();
+        delete SettingsManager::mSettingsManager;
+        SettingsManager::mSettingsManager = nullptr;
         eng::FileUtils& files = eng::FileUtils::getInstance();
         files.setPackageRoot(mOldRoot);
         files.setWritablePath(mOldWritable);
@@ -173,6 +184,11 @@ class GlGameSceneTest : public eng::test::GlTest {
         for (int i = 0; i < count; ++i) {
             director()->drawScene(kFrame);
         }
+    }
+
+    /// Effects playing on the silent device; none while it is closed.
+    static int effectsPlaying() {
+        return Mix_QuerySpec(nullptr, nullptr, nullptr) ? Mix_Playing(-1) : 0;
     }
 
     /// The listed cells of the scene's find list, bottom first.

@@ -1,4 +1,5 @@
 #include "Classes/game/GameSceneMenu.hpp"
+#include "engine/scene/ParticleExamples.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/script/SceneDump.hpp"
 #include "tests/game/game/GameSceneFixture.hpp"
@@ -316,4 +317,99 @@ TEST_F(GlGameSceneTouches, TapsDragsAndPinchesOnThePhotograph) {
         director()->end();
         frames(1);
     }
+}
+
+namespace {
+
+eng::ParticleSystem* lastBurst(GameScene* scene) {
+    eng::ParticleSystem* burst = nullptr;
+    for (eng::Ref* child : *scene->getZoomLayer()->getChildren()) {
+        if (auto* system = dynamic_cast<eng::ParticleSystem*>(child)) {
+            burst = system;
+        }
+    }
+    return burst;
+}
+
+void expectColor(const eng::Color4F& actual, const eng::Color4F& expected) {
+    EXPECT_FLOAT_EQ(actual.r, expected.r);
+    EXPECT_FLOAT_EQ(actual.g, expected.g);
+    EXPECT_FLOAT_EQ(actual.b, expected.b);
+    EXPECT_FLOAT_EQ(actual.a, expected.a);
+}
+
+} // namespace
+
+// A find: a yellow burst on the item, its picture fades, the cell turns, the sound plays; the
+// last find ends the level 2.0 s later.
+TEST_F(GlGameSceneTouches, FindingEveryItemEndsTheLevelTwoSecondsAfterTheLast) {
+    GameScene* scene = play(level(0, 4, 6));
+    ASSERT_NE(scene, nullptr);
+    for (std::uint32_t id : {6u, 4u, 5u}) {
+        SCOPED_TRACE(id);
+        FindButton* b = button(scene, id);
+        const int childrenBefore = static_cast<int>(scene->getZoomLayer()->getChildrenCount());
+        tap(centre(b));
+        EXPECT_FALSE(b->isFindable());
+        EXPECT_FALSE(scene->getCancelledIcon()->isVisible());
+        EXPECT_EQ(scene->getFindItems()->objectForKey(id), nullptr);
+        EXPECT_EQ(b->getParent(), scene->getItemsLayer()) << "the found item stays, fading";
+        EXPECT_GE(effectsPlaying(), 1) << "the found sound";
+
+        eng::ParticleSystem* burst = lastBurst(scene);
+        ASSERT_NE(burst, nullptr);
+        EXPECT_EQ(burst->getZOrder(), childrenBefore);
+        const eng::Size half(b->getNodeSize().width * 0.5f, b->getNodeSize().height * 0.5f);
+        EXPECT_EQ(burst->getPosition(), b->getPosition() + eng::Point(half.width, half.height));
+        EXPECT_FLOAT_EQ(burst->getDuration(), 0.8f);
+        expectColor(burst->getStartColor(), {1, 1, 0, 150 / 255.0f});
+        expectColor(burst->getEndColorVar(), {1, 1, 0, 150 / 255.0f});
+    }
+    for (FindItem* cell : cells(scene)) {
+        EXPECT_TRUE(cell->isFound()) << cell->getId();
+    }
+    frames(114);
+    EXPECT_EQ(scene->getLevelComplete(), 0) << "1.9 s after the last find";
+    frames(12);
+    EXPECT_EQ(scene->getLevelComplete(), 1) << "2.1 s after the last find";
+    const auto* picture = static_cast<eng::Sprite*>(button(scene, 4)->getItemSprite());
+    EXPECT_EQ(picture->getOpacity(), 0) << "faded out over 1.7 s";
+}
+
+// Every setting of the star burst that the game sets over the fireworks preset.
+TEST_F(GlGameSceneTouches, StarBurstSettings) {
+    useScreen(800, 480, 50); // scale factor 1.5
+    GameScene* scene = play(level(0, 0, 5));
+    ASSERT_NE(scene, nullptr);
+    FindButton* b = button(scene, 3);
+    scene->showParticle(b, 3.0f, {0, 255, 0, 150});
+    auto* burst = dynamic_cast<eng::ParticleFireworks*>(lastBurst(scene));
+    ASSERT_NE(burst, nullptr) << "made from the fireworks preset";
+    EXPECT_NE(burst->getTexture(), nullptr);
+    EXPECT_NE(burst->getTexture()->getSourcePath().find("star.png"), std::string::npos);
+    EXPECT_TRUE(burst->isAutoRemoveOnFinish());
+    EXPECT_FLOAT_EQ(burst->getEmissionRate(), 228);
+    EXPECT_EQ(burst->getEmitterMode(), eng::ParticleSystem::EmitterMode::Gravity);
+    EXPECT_EQ(burst->getTotalParticles(), 500u);
+    EXPECT_EQ(burst->getPositionType(), eng::ParticleSystem::PositionType::Relative);
+    EXPECT_FLOAT_EQ(burst->getStartSize(), 12);
+    EXPECT_FLOAT_EQ(burst->getStartSizeVar(), 3);
+    EXPECT_FLOAT_EQ(burst->getLife(), 1);
+    EXPECT_FLOAT_EQ(burst->getLifeVar(), 1);
+    EXPECT_FLOAT_EQ(burst->getAngle(), 90);
+    EXPECT_FLOAT_EQ(burst->getAngleVar(), 30);
+    EXPECT_EQ(burst->getGravity(), eng::Point(0, -90));
+    EXPECT_FLOAT_EQ(burst->getRadialAccel(), 20);
+    EXPECT_FLOAT_EQ(burst->getRadialAccelVar(), 50);
+    EXPECT_FLOAT_EQ(burst->getSpeed(), 90);
+    EXPECT_FLOAT_EQ(burst->getSpeedVar(), 30);
+    const eng::Color4F green{0, 1, 0, 150 / 255.0f};
+    expectColor(burst->getStartColor(), green);
+    expectColor(burst->getStartColorVar(), green);
+    expectColor(burst->getEndColor(), green);
+    expectColor(burst->getEndColorVar(), green);
+    EXPECT_FLOAT_EQ(burst->getDuration(), 3.0f);
+    EXPECT_TRUE(burst->isBlendAdditive());
+    frames(300);
+    EXPECT_EQ(lastBurst(scene), nullptr) << "removed from the picture once finished";
 }
