@@ -92,6 +92,7 @@ class GlGameSceneTest : public eng::test::GlTest {
         SoundManager::initialize();
         director()->setOpenGLView(&surface());
         useScreen(800, 480, 50);
+        DBManager::resetForTests();
         DBManager::initialize();
     }
     void TearDown() override {
@@ -115,6 +116,7 @@ class GlGameSceneTest : public eng::test::GlTest {
         PackageConfig::load(files.fullPathForFilename("package.conf"));
         delete GlobalUtility::globalUtility;
         GlobalUtility::globalUtility = nullptr;
+        DBManager::resetForTests();
     }
 
     static eng::Director* director() { return eng::Director::getInstance(); }

@@ -413,3 +413,151 @@ TEST_F(GlGameSceneTouches, StarBurstSettings) {
     frames(300);
     EXPECT_EQ(lastBurst(scene), nullptr) << "removed from the picture once finished";
 }
+
+// The zoom button switches between the whole picture and the largest zoom on its centre;
+// the hidden items' touch rectangles follow.
+TEST_F(GlGameSceneTest, ZoomButtonSwitchesBetweenBothBounds) {
+    GameScene* scene = play(level(0, 0, 5, location("wide", 1200, 600))); // fits to 600 x 300
+    ASSERT_NE(scene, nullptr);
+    PanZoomLayer* zoom = scene->getZoomLayer();
+    ASSERT_EQ(zoom->getContentSize(), eng::Size(600, 300));
+    FindButton* b = button(scene, 0);
+    const eng::Size atOne = b->getContentSize();
+    struct Step {
+        float scale;
+        eng::Point position;
+    };
+    const Step steps[] = {{3, {-600, -300}}, {1, {0, 0}}, {3, {-600, -300}}};
+    for (const Step& s : steps) {
+        scene->zoom();
+        EXPECT_FLOAT_EQ(zoom->getScale(), s.scale);
+        EXPECT_EQ(zoom->getPosition(), s.position);
+        EXPECT_EQ(b->getContentSize(), eng::Size(atOne.width * s.scale, atOne.height * s.scale));
+    }
+    zoom->setScale(2.0f); // as a pinch leaves it
+    scene->zoom();
+    EXPECT_FLOAT_EQ(zoom->getScale(), 1.0f) << "after a pinch, back to the whole picture";
+}
+
+// The hint goes to the last-listed item still to be found: with 4, 5, 6 listed and 6 found,
+// item 5 comes to the middle of the picture area (as far as the bounds allow) under a
+// green burst.
+TEST_F(GlGameSceneTouches, HintCentresTheLastListedItemStillToFind) {
+    GameScene* scene = play(level(0, 4, 6));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(listedIds(scene), (std::vector<std::uint32_t>{4, 5, 6}));
+    tap(centre(button(scene, 6)));
+    ASSERT_FALSE(button(scene, 6)->isFindable());
+    scene->zoom(); // room to move: scale 3
+    PanZoomLayer* zoom = scene->getZoomLayer();
+    const eng::Size fitted = zoom->getContentSize();
+    const eng::Point middle = areaCentre(scene);
+    const eng::Point from = zoom->getPosition();
+    const eng::Point item = centre(button(scene, 5));
+    const int effectsBefore = effectsPlaying();
+
+    scene->hint();
+    auto clamp = [](float v, float lo, float hi) { return std::min(std::max(v, lo), hi); };
+    const eng::Point expected(clamp(from.x + middle.x - item.x, -2 * fitted.width, 0),
+                              clamp(from.y + middle.y - item.y, -2 * fitted.height, 0));
+    EXPECT_NEAR(zoom->getPosition().x, expected.x, 0.01f);
+    EXPECT_NEAR(zoom->getPosition().y, expected.y, 0.01f);
+    eng::ParticleSystem* burst = lastBurst(scene);
+    ASSERT_NE(burst, nullptr);
+    FindButton* five = button(scene, 5);
+    EXPECT_EQ(burst->getPosition(),
+              five->getPosition() +
+                  eng::Point(five->getNodeSize().width * 0.5f, five->getNodeSize().height * 0.5f));
+    EXPECT_FLOAT_EQ(burst->getDuration(), 3.0f);
+    expectColor(burst->getStartColor(), {0, 1, 0, 150 / 255.0f});
+    EXPECT_GT(effectsPlaying(), effectsBefore) << "the hint sound";
+    EXPECT_TRUE(five->isFindable()) << "the hint finds nothing";
+    EXPECT_EQ(scene->getFindItems()->count(), 2u);
+}
+
+TEST_F(GlGameSceneTouches, HintWithNothingLeftDoesNothing) {
+    GameScene* scene = play(level(0, 2, 2));
+    ASSERT_NE(scene, nullptr);
+    tap(centre(button(scene, 2)));
+    const std::size_t children = scene->getZoomLayer()->getChildrenCount();
+    scene->hint();
+    EXPECT_EQ(scene->getZoomLayer()->getChildrenCount(), children) << "no burst";
+}
+
+// An item whose picture cannot be read is left out: not drawn, not listed, not touchable;
+// the level ends once the others are found.
+TEST_F(GlGameSceneTouches, ItemsWithDamagedArchivesAreLeftOutOfTheLevel) {
+    const std::string broken = location("broken", 1200, 800);
+    for (const char* name : {"item_2.bn", "find_3.bn"}) {
+        fs::remove(mDir.file(broken + name));
+        pkg::writeTextFile(mDir.file(broken + name), "not an archive");
+    }
+    GameScene* scene = play(level(0, 0, 5, broken));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(listedIds(scene), (std::vector<std::uint32_t>{0, 1, 4, 5}));
+    EXPECT_EQ(button(scene, 2), nullptr);
+    EXPECT_EQ(button(scene, 3), nullptr) << "a listed item needs both pictures";
+    EXPECT_EQ(scene->getItemsLayer()->getChildrenCount(), 19u);
+    for (std::uint32_t id : {0u, 1u, 4u, 5u}) {
+        tap(centre(button(scene, id)));
+    }
+    EXPECT_EQ(scene->getFindButtons()->count(), 0u);
+    frames(130);
+    EXPECT_EQ(scene->getLevelComplete(), 1);
+}
+
+TEST_F(GlGameSceneTest, DumpNamesTheLevelItsCompletionAndWhetherItTakesInput) {
+    GameScene* scene = play(level(14, 0, 5));
+    ASSERT_NE(scene, nullptr);
+    const nlohmann::json dump = eng::SceneDump::dumpNode(*scene);
+    EXPECT_EQ(dump["class"], "GameScene");
+    EXPECT_EQ(dump["properties"]["levelId"], 14);
+    EXPECT_EQ(dump["properties"]["levelComplete"], 0);
+    EXPECT_EQ(dump["properties"]["active"], true);
+    scene->deactivateDelegates();
+    EXPECT_EQ(eng::SceneDump::dumpNode(*scene)["properties"]["active"], false);
+    scene->activateDelegates();
+}
+
+// A level completed before is shuffled on every start, so its range picks other items; one
+// skipped or never passed keeps the order of the item data.
+TEST_F(GlGameSceneTest, CompletedLevelsAreShuffled) {
+    struct Case {
+        const char* name;
+        const char* row; // the progress row stored before the start, if any
+        bool shuffled;
+    };
+    const Case cases[] = {{"never passed", nullptr, false},
+                          {"skipped", "insert into hidden_objects values (3, 0)", false},
+                          {"completed", "insert into hidden_objects values (3, 1)", true}};
+    ProgressFile progress(mDir.file("progress.sqlite"), false);
+    // the shuffle seeds the C library's generator from the clock once: seed it over that
+    eng::Array* pair = eng::Array::create();
+    pair->addObject(eng::Node::create());
+    pair->addObject(eng::Node::create());
+    GlobalUtility::shuffle(pair);
+    srandom(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        progress.exec("delete from hidden_objects");
+        if (c.row) {
+            progress.exec(c.row);
+        }
+        std::vector<std::uint32_t> firstStart;
+        for (int start = 0; start < 2; ++start) {
+            GameScene* scene = play(level(3, 0, 5));
+            ASSERT_NE(scene, nullptr);
+            EXPECT_EQ(scene->getItemsLayer()->getChildrenCount(), 21u);
+            const std::vector<std::uint32_t> ids = listedIds(scene);
+            if (!c.shuffled) {
+                EXPECT_EQ(ids, (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5}));
+            } else if (start == 0) {
+                firstStart = ids;
+            } else {
+                EXPECT_NE(ids, firstStart) << "a new order on every start";
+            }
+            director()->end();
+            frames(1);
+        }
+    }
+}
