@@ -226,6 +226,32 @@ class GlGameSceneTest : public eng::test::GlTest {
         return {r.origin.x + r.size.width * 0.5f, r.origin.y + r.size.height * 0.5f};
     }
 
+    /// A point of `area` (drawing coordinates) on no hidden item at all.
+    static eng::Point onNoItem(GameScene* scene, const eng::Rect& area) {
+        for (float y = area.origin.y + 5; y < area.origin.y + area.size.height; y += 5) {
+            for (float x = area.origin.x + 5; x < area.origin.x + area.size.width; x += 5) {
+                bool free = true;
+                for (eng::Ref* child : *scene->getItemsLayer()->getChildren()) {
+                    free = free && !static_cast<FindButton*>(child)->rect().containsPoint({x, y});
+                }
+                if (free) {
+                    return {x, y};
+                }
+            }
+        }
+        ADD_FAILURE() << "no free point on the photograph";
+        return area.origin;
+    }
+    /// The colour the last frame drew at a point (drawing coordinates): the window's points
+    /// are stretched over the surface's drawable.
+    eng::Color4B drawnAt(const eng::Point& p) {
+        const eng::Size drawable = surface().getDrawableSize();
+        const eng::Size& win = director()->getWinSize();
+        const int x = static_cast<int>(p.x * drawable.width / win.width);
+        const int y = static_cast<int>((win.height - p.y) * drawable.height / win.height);
+        return pixelAt(frame(), x, y);
+    }
+
     // --- fingers, in drawing coordinates
     void press(int id, const eng::Point& at) {
         fingers.resize(std::max<std::size_t>(fingers.size(), id + 1));

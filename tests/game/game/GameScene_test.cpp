@@ -1,4 +1,5 @@
 #include "Classes/game/GameSceneMenu.hpp"
+#include "engine/render/GraphicsRestore.hpp"
 #include "engine/scene/ParticleExamples.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/script/SceneDump.hpp"
@@ -182,24 +183,6 @@ class GlGameSceneTouches : public GlGameSceneTest {
         useScreen(480, 320, 0);
     }
 
-    // A point of the picture area on no hidden item at all.
-    static eng::Point onNoItem(GameScene* scene) {
-        const eng::Rect area(scene->getCenterLayer()->getPosition(),
-                             scene->getCenterLayer()->getContentSize());
-        for (float y = area.origin.y + 5; y < area.origin.y + area.size.height; y += 5) {
-            for (float x = area.origin.x + 5; x < area.origin.x + area.size.width; x += 5) {
-                bool free = true;
-                for (eng::Ref* child : *scene->getItemsLayer()->getChildren()) {
-                    free = free && !static_cast<FindButton*>(child)->rect().containsPoint({x, y});
-                }
-                if (free) {
-                    return {x, y};
-                }
-            }
-        }
-        ADD_FAILURE() << "no free point on the photograph";
-        return area.origin;
-    }
     static eng::Point areaCentre(GameScene* scene) {
         const eng::Node* area = scene->getCenterLayer();
         const eng::Size& size = area->getContentSize();
@@ -270,7 +253,7 @@ TEST_F(GlGameSceneTouches, TapsDragsAndPinchesOnThePhotograph) {
         eng::Point at = centre(target);
         at.x -= 2;
         if (c.where == OnNoItem) {
-            at = onNoItem(scene);
+            at = onNoItem(scene, frameOf(scene->getCenterLayer()));
         } else if (c.where == OnColumn) {
             at = scene->getRightLayer()->convertToWorldSpace({20, 100});
         }
@@ -560,4 +543,65 @@ TEST_F(GlGameSceneTest, CompletedLevelsAreShuffled) {
             frames(1);
         }
     }
+}
+
+// A surface re-created mid-level (the engine's graphics restore) keeps the scene and its
+// progress, and the photograph draws again from its archive's texture.
+TEST_F(GlGameSceneTest, RecreatedSurfaceKeepsTheLevel) {
+    GameScene* scene = play(level(0, 0, 5, location("restore", 1200, 800)));
+    ASSERT_NE(scene, nullptr);
+    tap(centre(button(scene, 0)));
+    ASSERT_EQ(scene->getFindButtons()->count(), 5u);
+    const eng::Rect area = frameOf(scene->getCenterLayer());
+    const eng::Point red = onNoItem(scene, {area.origin, {area.size.width / 2, area.size.height}});
+    const eng::Point blue = onNoItem(scene, {area.origin + eng::Point(area.size.width / 2, 0),
+                                             {area.size.width / 2, area.size.height}});
+    frames(1);
+    const eng::Color4B redBefore = drawnAt(red);
+    const eng::Color4B blueBefore = drawnAt(blue);
+    EXPECT_GT(redBefore.r, 200);
+    EXPECT_GT(blueBefore.b, 200);
+
+    surface().loseContext();
+    ASSERT_TRUE(surface().recreateContext()) << surface().getError();
+    ASSERT_TRUE(eng::GraphicsRestore::restore());
+    frames(1);
+    EXPECT_EQ(gameScene(), scene);
+    EXPECT_EQ(scene->getFindButtons()->count(), 5u);
+    EXPECT_TRUE(cells(scene)[0]->isFound());
+    EXPECT_TRUE(scene->getActive());
+    const eng::Color4B redAfter = drawnAt(red);
+    const eng::Color4B blueAfter = drawnAt(blue);
+    EXPECT_EQ(redAfter.r, redBefore.r);
+    EXPECT_EQ(blueAfter.b, blueBefore.b);
+    tap(centre(button(scene, 1)));
+    EXPECT_EQ(scene->getFindButtons()->count(), 4u) << "play goes on";
+}
+
+// Switched off (an overlay open): no touches reach the scene or the picture, and the pending
+// end of the level waits; switched on again, everything goes on where it stood.
+TEST_F(GlGameSceneTouches, SwitchedOffTheSceneTakesNoInputAndFreezesItsWork) {
+    GameScene* scene = play(level(0, 4, 5));
+    ASSERT_NE(scene, nullptr);
+    tap(centre(button(scene, 4)));
+    tap(centre(button(scene, 5)));
+    frames(60);
+    scene->deactivateDelegates();
+    EXPECT_FALSE(scene->getActive());
+    EXPECT_FALSE(scene->getZoomLayer()->isTouchEnabled());
+    EXPECT_FALSE(dispatcher()->hasDelegate(scene));
+    EXPECT_FALSE(dispatcher()->hasDelegate(scene->getZoomLayer()));
+    tap(onNoItem(scene, frameOf(scene->getCenterLayer())));
+    EXPECT_FALSE(scene->getCancelledIcon()->isVisible()) << "the tap reached nothing";
+    frames(200);
+    EXPECT_EQ(scene->getLevelComplete(), 0) << "the delayed end is frozen";
+
+    scene->activateDelegates();
+    EXPECT_TRUE(scene->getActive());
+    EXPECT_TRUE(dispatcher()->hasDelegate(scene));
+    EXPECT_TRUE(dispatcher()->hasDelegate(scene->getZoomLayer()));
+    frames(55);
+    EXPECT_EQ(scene->getLevelComplete(), 0);
+    frames(10);
+    EXPECT_EQ(scene->getLevelComplete(), 1) << "the second second after the menu closed";
 }
