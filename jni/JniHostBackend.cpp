@@ -1,5 +1,7 @@
 #include "jni/JniHostBackend.hpp"
 
+#include "jni/JavaStrings.hpp"
+
 namespace {
 
 constexpr const char* kAdsClass = "com/corvantis/utils/AdsUtility";
@@ -82,10 +84,8 @@ std::optional<std::string> JniHostBackend::getDBFile() {
     auto path = static_cast<jstring>(found.env->CallStaticObjectMethod(found.type, found.method));
     std::optional<std::string> result;
     if (!clearException(found.env) && path) {
-        if (const char* chars = found.env->GetStringUTFChars(path, nullptr)) {
-            result = std::string(chars);
-            found.env->ReleaseStringUTFChars(path, chars);
-        } else {
+        result = stringFromJava(found.env, path);
+        if (!result) {
             clearException(found.env);
         }
     }

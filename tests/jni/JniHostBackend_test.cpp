@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 
 extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);
@@ -68,6 +69,34 @@ TEST_F(JniHost, DatabasePathComesBackAsUtf8) {
     EXPECT_EQ(HostPlatform::getDBFile(), "/tmp/d\xc3\xa9j\xc3\xa0/progress.sqlite");
     env->CallStaticVoidMethod(calls, set, nullptr);
     env->DeleteLocalRef(path);
+    env->DeleteLocalRef(calls);
+    takeCalls();
+}
+
+TEST_F(JniHost, DatabasePathIsStandardUtf8WhateverItsCharacters) {
+    struct Case {
+        const char* name;
+        std::u16string java;
+        const char* native;
+    };
+    const Case cases[] = {
+        {"outside the basic plane", u"/tmp/\U0001F600/data/progress.sqlite",
+         "/tmp/\xF0\x9F\x98\x80/data/progress.sqlite"},
+        {"lone high surrogate", u"/tmp/\xD83D/p", "/tmp/\xEF\xBF\xBD/p"},
+        {"lone low surrogate", u"/tmp/\xDE00/p", "/tmp/\xEF\xBF\xBD/p"},
+    };
+    JNIEnv* env = testEnv();
+    jclass calls = env->FindClass("com/corvantis/test/Calls");
+    jmethodID set = env->GetStaticMethodID(calls, "setDbFile", "(Ljava/lang/String;)V");
+    for (const Case& c : cases) {
+        jstring path = env->NewString(reinterpret_cast<const jchar*>(c.java.data()),
+                                      static_cast<jsize>(c.java.size()));
+        env->CallStaticVoidMethod(calls, set, path);
+        ASSERT_FALSE(env->ExceptionCheck()) << c.name;
+        EXPECT_EQ(HostPlatform::getDBFile(), std::string(c.native)) << c.name;
+        env->DeleteLocalRef(path);
+    }
+    env->CallStaticVoidMethod(calls, set, nullptr);
     env->DeleteLocalRef(calls);
     takeCalls();
 }
