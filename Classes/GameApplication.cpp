@@ -4,6 +4,7 @@
 #include "Classes/game/GameScene.hpp"
 #include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/PauseMenu.hpp"
+#include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/SettingsManager.hpp"
@@ -29,7 +30,7 @@ constexpr double kAnimationInterval = 0.016666666666666666;
 //  6. SoundManager::initialize
 //  7. ResourceContainer::initialize
 //  8. DBManager::initialize
-//  9. [LevelMenu::initialize]
+//  9. LevelMenu::initialize
 // 10. MenuManager::initialize with no scene delegate
 // 11. the first scene: an empty scene stands where the main menu's scene will run
 bool GameApplication::applicationDidFinishLaunching() {
@@ -41,6 +42,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     SoundManager::initialize();
     ResourceContainer::initialize();
     DBManager::initialize();
+    LevelMenu::initialize();
     MenuManager::initialize();
     director->runWithScene(eng::Scene::create());
     return true;
