@@ -605,3 +605,51 @@ TEST_F(GlGameSceneTouches, SwitchedOffTheSceneTakesNoInputAndFreezesItsWork) {
     frames(10);
     EXPECT_EQ(scene->getLevelComplete(), 1) << "the second second after the menu closed";
 }
+
+// The end of the level stores it as completed and submits the score through the host.
+TEST_F(GlGameSceneTouches, EndOfTheLevelStoresItAsCompleted) {
+    LevelMenuItem* tile = menuTiles().at(0);
+    GameScene* scene = play(tile);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(LevelMenu::currentLevelMenuItem(), tile);
+    ProgressFile progress(mDir.file("progress.sqlite"), false);
+    for (eng::Ref* b : *scene->getItemsLayer()->getChildren()) {
+        auto* item = static_cast<FindButton*>(b);
+        if (item->isFindable()) {
+            tap(centre(item));
+        }
+    }
+    ASSERT_EQ(scene->getFindButtons()->count(), 0u);
+    EXPECT_TRUE(progress.rows().empty()) << "nothing stored before the 2 s";
+    frames(130);
+    EXPECT_EQ(scene->getLevelComplete(), 1);
+    EXPECT_EQ(progress.rows(), std::vector<std::string>{"0|1"});
+    EXPECT_EQ(std::count(host.host.calls.begin(), host.host.calls.end(), "submitScore"), 1);
+    EXPECT_EQ(LevelMenu::nextLevelMenuItem(), menuTiles().at(1));
+    EXPECT_GE(effectsPlaying(), 1) << "the level-complete sound";
+}
+
+// Skipping stores the level as passed, not completed, and moves on; after the last level of
+// the last stage comes the first.
+TEST_F(GlGameSceneTest, SkipStoresThePassAndMovesOnWrappingAfterTheLast) {
+    const std::vector<LevelMenuItem*> tiles = menuTiles();
+    ASSERT_GT(tiles.size(), 2u);
+    struct Case {
+        const char* name;
+        std::size_t from, to;
+    };
+    const Case cases[] = {{"first level", 0, 1}, {"last level", tiles.size() - 1, 0}};
+    ProgressFile progress(mDir.file("progress.sqlite"), false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene* scene = play(tiles[c.from]);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_TRUE(scene->skipLevel());
+        EXPECT_EQ(LevelMenu::currentLevelMenuItem(), tiles[c.to]);
+        EXPECT_EQ(progress.query("select h_active from hidden_objects where h_id = " +
+                                 std::to_string(c.from)),
+                  std::vector<std::string>{"0"});
+        director()->end();
+        frames(1);
+    }
+}
