@@ -629,8 +629,8 @@ TEST_F(GlGameSceneTouches, EndOfTheLevelStoresItAsCompleted) {
     EXPECT_GE(effectsPlaying(), 1) << "the level-complete sound";
 }
 
-// Skipping stores the level as passed, not completed, and moves on; after the last level of
-// the last stage comes the first.
+// Skipping stores the level as passed, not completed, and starts the next one through the
+// loading overlay; after the last level of the last stage comes the first.
 TEST_F(GlGameSceneTest, SkipStoresThePassAndMovesOnWrappingAfterTheLast) {
     const std::vector<LevelMenuItem*> tiles = menuTiles();
     ASSERT_GT(tiles.size(), 2u);
@@ -649,6 +649,11 @@ TEST_F(GlGameSceneTest, SkipStoresThePassAndMovesOnWrappingAfterTheLast) {
         EXPECT_EQ(progress.query("select h_active from hidden_objects where h_id = " +
                                  std::to_string(c.from)),
                   std::vector<std::string>{"0"});
+        frames(5); // the loading overlay is drawn, then the level menu starts the level
+        GameScene* next = gameScene();
+        ASSERT_NE(next, nullptr);
+        EXPECT_NE(next, scene);
+        EXPECT_EQ(next->getLevelMenuItem(), tiles[c.to]);
         director()->end();
         frames(1);
     }
