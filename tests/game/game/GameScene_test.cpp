@@ -658,3 +658,17 @@ TEST_F(GlGameSceneTest, SkipStoresThePassAndMovesOnWrappingAfterTheLast) {
         frames(1);
     }
 }
+
+// The pause menu's menu button: the level menu replaces the game scene, which lets go of
+// everything it held.
+TEST_F(GlGameSceneTest, LevelMenuReplacesTheScene) {
+    eng::RefPtr<GameScene> scene = play(level(0, 0, 5));
+    ASSERT_NE(scene.get(), nullptr);
+    scene->levelMenu();
+    frames(1);
+    EXPECT_EQ(director()->getRunningScene(), LevelMenu::instance()->getParent());
+    EXPECT_EQ(scene->getFindItems(), nullptr) << "cleaned up";
+    EXPECT_EQ(scene->getLevelMenuItem(), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_FALSE(dispatcher()->hasDelegate(scene.get()));
+}
