@@ -1,4 +1,5 @@
 #include "Classes/game/GameSceneMenu.hpp"
+#include "Classes/scene/Button.hpp"
 #include "engine/runtime/GraphicsRestore.hpp"
 #include "engine/scene/ParticleExamples.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -411,8 +412,12 @@ TEST_F(GlGameSceneTest, ZoomButtonSwitchesBetweenBothBounds) {
         eng::Point position;
     };
     const Step steps[] = {{3, {-600, -300}}, {1, {0, 0}}, {3, {-600, -300}}};
+    Button* zoomButton = scene->getGameSceneMenu()->buttonById(1);
+    ASSERT_NE(zoomButton, nullptr);
+    const eng::Rect r = zoomButton->rect();
     for (const Step& s : steps) {
-        scene->zoom();
+        // the column's zoom button, tapped: a touch the scene takes outside the picture
+        tap({r.origin.x + r.size.width * 0.5f, r.origin.y + r.size.height * 0.5f});
         EXPECT_FLOAT_EQ(zoom->getScale(), s.scale);
         EXPECT_EQ(zoom->getPosition(), s.position);
         EXPECT_EQ(b->getContentSize(), eng::Size(atOne.width * s.scale, atOne.height * s.scale));
