@@ -1,12 +1,14 @@
 #include "Classes/GameApplication.hpp"
 
 #include "Classes/db/DBManager.hpp"
+#include "Classes/game/PlayCommands.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/SettingsManager.hpp"
 #include "Classes/utils/SoundManager.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/script/ScriptCommandRegistry.hpp"
 
 namespace {
 
@@ -30,6 +32,9 @@ constexpr double kAnimationInterval = 0.016666666666666666;
 // 10. [MenuManager::initialize with no scene delegate]
 // 11. the first scene: an empty scene stands where the main menu's scene will run
 bool GameApplication::applicationDidFinishLaunching() {
+    // before the host parses a --script file, which may use them; a second launch in one
+    // process finds them there already
+    PlayCommands::addTo(eng::ScriptCommandRegistry::getInstance());
     eng::Director* director = eng::Director::getInstance();
     director->setDisplayStats(false);
     director->setAnimationInterval(kAnimationInterval);
