@@ -2,6 +2,7 @@
 
 #include "Classes/db/DBManager.hpp"
 #include "Classes/game/PlayCommands.hpp"
+#include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/SettingsManager.hpp"
@@ -28,7 +29,7 @@ constexpr double kAnimationInterval = 0.016666666666666666;
 //  6. SoundManager::initialize
 //  7. ResourceContainer::initialize
 //  8. DBManager::initialize
-//  9. [LevelMenu::initialize]
+//  9. LevelMenu::initialize
 // 10. [MenuManager::initialize with no scene delegate]
 // 11. the first scene: an empty scene stands where the main menu's scene will run
 bool GameApplication::applicationDidFinishLaunching() {
@@ -43,6 +44,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     SoundManager::initialize();
     ResourceContainer::initialize();
     DBManager::initialize();
+    LevelMenu::initialize();
     director->runWithScene(eng::Scene::create());
     return true;
 }

@@ -10,8 +10,8 @@ HostBackend* HostPlatform::getBackend() {
     return mBackend;
 }
 
-float HostPlatform::getAdsHeight() {
-    return mBackend ? mBackend->getAdsHeight() : 0.0f;
+std::optional<float> HostPlatform::getAdsHeight() {
+    return mBackend ? mBackend->getAdsHeight() : std::nullopt;
 }
 
 std::optional<std::string> HostPlatform::getDBFile() {

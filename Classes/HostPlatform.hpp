@@ -7,13 +7,14 @@
 ///
 /// The real backend (in jni/) calls the host's static methods; tests plug in a recording one.
 /// A backend that cannot reach a host method answers with the same fallback as having no
-/// backend at all: height 0, no path, false, or nothing done.
+/// backend at all: no height, no path, false, or nothing done.
 class HostBackend {
   public:
     virtual ~HostBackend() = default;
 
-    /// Height in points of the banner strip the host keeps along the bottom edge.
-    virtual float getAdsHeight() = 0;
+    /// Height in points of the banner strip the host keeps along the bottom edge, or nothing
+    /// when the host method could not be called or failed.
+    virtual std::optional<float> getAdsHeight() = 0;
     /// Absolute path of the progress database, or nothing when the host gives none.
     virtual std::optional<std::string> getDBFile() = 0;
     /// Opens the store page.
@@ -40,8 +41,9 @@ class HostPlatform {
     /// The backend in use, or null.
     static HostBackend* getBackend();
 
-    /// The banner height in points; 0 without a backend.
-    static float getAdsHeight();
+    /// The banner height in points; nothing when the call was not made (no backend, or the
+    /// backend could not reach the host method), so callers keep what they know.
+    static std::optional<float> getAdsHeight();
     /// The progress database path; nothing without a backend.
     static std::optional<std::string> getDBFile();
     /// Opens the store page; nothing without a backend.

@@ -1,6 +1,6 @@
 # The engine core: scene graph, actions and the runtime that drives them (director,
 # scheduler, action manager, touch and back-key dispatch) and the drawing nodes over the
-# GL ES renderer. Nodes hand their world transform to virtual draw functions that drawing
+# GL ES renderer, and the host glue that runs them on the SDL surface. Nodes hand their world transform to virtual draw functions that drawing
 # nodes override.
 add_library(engine_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/actions/Action.cpp
@@ -19,11 +19,11 @@ add_library(engine_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/runtime/Application.cpp
     ${CMAKE_CURRENT_LIST_DIR}/runtime/BackKeyDispatcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/runtime/Director.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/runtime/GraphicsRestore.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/runtime/HostGlue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/runtime/Scheduler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/runtime/Touch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/runtime/TouchDispatcher.cpp
-    # the graphics restore resets the director's GL defaults, so it builds with the core
-    ${CMAKE_CURRENT_LIST_DIR}/render/GraphicsRestore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/Label.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/Layer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/LayerColor.cpp
@@ -40,4 +40,4 @@ add_library(engine_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/scene/Sprite.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/SpriteFrame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene/SpriteFrameCache.cpp)
-target_link_libraries(engine_core PUBLIC engine_base engine_render)
+target_link_libraries(engine_core PUBLIC engine_base engine_media engine_platform engine_render)

@@ -5,29 +5,12 @@
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/HostGlue.hpp"
 #include "engine/script/ScriptPlayer.hpp"
+#include "jni/JavaStrings.hpp"
 #include "jni/NativeHost.hpp"
 
 #include <cstdlib>
 #include <jni.h>
 #include <string>
-
-namespace {
-
-/// The text of a Java string; empty for null.
-std::string toString(JNIEnv* env, jstring text) {
-    if (!text) {
-        return {};
-    }
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    if (!chars) {
-        return {};
-    }
-    std::string result(chars);
-    env->ReleaseStringUTFChars(text, chars);
-    return result;
-}
-
-} // namespace
 
 extern "C" {
 
@@ -48,8 +31,8 @@ JNIEXPORT void JNICALL Java_com_corvantis_host_NativeBridge_configure(JNIEnv* en
                                                                       jstring packageRoot,
                                                                       jstring dataDir) {
     eng::FileUtils& files = eng::FileUtils::getInstance();
-    files.setPackageRoot(toString(env, packageRoot));
-    files.setWritablePath(toString(env, dataDir));
+    files.setPackageRoot(stringFromJava(env, packageRoot).value_or(""));
+    files.setWritablePath(stringFromJava(env, dataDir).value_or(""));
 }
 
 JNIEXPORT jboolean JNICALL Java_com_corvantis_host_NativeBridge_openSurface(JNIEnv*, jclass,
@@ -66,7 +49,7 @@ JNIEXPORT jboolean JNICALL Java_com_corvantis_host_NativeBridge_openSurface(JNIE
 }
 
 JNIEXPORT jstring JNICALL Java_com_corvantis_host_NativeBridge_getError(JNIEnv* env, jclass) {
-    return env->NewStringUTF(NativeHost::getInstance().getGlue().getError().c_str());
+    return stringToJava(env, NativeHost::getInstance().getGlue().getError());
 }
 
 JNIEXPORT jintArray JNICALL Java_com_corvantis_host_NativeBridge_getDrawableSize(JNIEnv* env,
@@ -108,10 +91,14 @@ JNIEXPORT jboolean JNICALL Java_com_corvantis_host_NativeBridge_shouldQuit(JNIEn
 JNIEXPORT jstring JNICALL Java_com_corvantis_host_NativeBridge_runScript(JNIEnv* env, jclass,
                                                                          jstring path) {
     eng::ScriptPlayer player(NativeHost::getInstance().getGlue());
-    if (player.runFile(toString(env, path))) {
+    if (player.runFile(stringFromJava(env, path).value_or(""))) {
         return nullptr;
     }
-    return env->NewStringUTF(player.getError().c_str());
+    return stringToJava(env, player.getError());
+}
+
+JNIEXPORT void JNICALL Java_com_corvantis_host_NativeBridge_shutdown(JNIEnv*, jclass) {
+    NativeHost::getInstance().shutdown();
 }
 
 } // extern "C"

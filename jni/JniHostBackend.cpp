@@ -1,5 +1,7 @@
 #include "jni/JniHostBackend.hpp"
 
+#include "jni/JavaStrings.hpp"
+
 namespace {
 
 constexpr const char* kAdsClass = "com/corvantis/utils/AdsUtility";
@@ -63,15 +65,15 @@ void JniHostBackend::callVoid(const char* classPath, const char* name) const {
     found.env->DeleteLocalRef(found.type);
 }
 
-float JniHostBackend::getAdsHeight() {
+std::optional<float> JniHostBackend::getAdsHeight() {
     StaticMethod found = find(kAdsClass, "getAdsHeight", "()F");
     if (!found.method) {
-        return 0.0f;
+        return std::nullopt;
     }
     const jfloat height = found.env->CallStaticFloatMethod(found.type, found.method);
     const bool failed = clearException(found.env);
     found.env->DeleteLocalRef(found.type);
-    return failed ? 0.0f : height;
+    return failed ? std::nullopt : std::optional<float>(height);
 }
 
 std::optional<std::string> JniHostBackend::getDBFile() {
@@ -82,10 +84,8 @@ std::optional<std::string> JniHostBackend::getDBFile() {
     auto path = static_cast<jstring>(found.env->CallStaticObjectMethod(found.type, found.method));
     std::optional<std::string> result;
     if (!clearException(found.env) && path) {
-        if (const char* chars = found.env->GetStringUTFChars(path, nullptr)) {
-            result = std::string(chars);
-            found.env->ReleaseStringUTFChars(path, chars);
-        } else {
+        result = stringFromJava(found.env, path);
+        if (!result) {
             clearException(found.env);
         }
     }

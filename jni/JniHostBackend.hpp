@@ -24,7 +24,7 @@ class JniHostBackend : public HostBackend {
     /// `vm` is not owned; it lives as long as the process.
     explicit JniHostBackend(JavaVM* vm);
 
-    float getAdsHeight() override;
+    std::optional<float> getAdsHeight() override;
     std::optional<std::string> getDBFile() override;
     void rateIt() override;
     void moreGames() override;

@@ -3,6 +3,8 @@
 #include "Classes/GameApplication.hpp"
 #include "Classes/GameIdentity.hpp"
 #include "Classes/HostPlatform.hpp"
+#include "Classes/db/DBManager.hpp"
+#include "engine/platform/UserStore.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/HostGlue.hpp"
 
@@ -36,6 +38,11 @@ void NativeHost::initRenderer(int width, int height) {
         eng::Size(static_cast<float>(width) / scale, static_cast<float>(height) / scale));
     mApplication = std::make_unique<GameApplication>();
     mApplication->run();
+}
+
+void NativeHost::shutdown() {
+    eng::UserStore::getInstance().flush();
+    DBManager::close();
 }
 
 eng::HostGlue& NativeHost::getGlue() {

@@ -42,6 +42,10 @@ class NativeHost {
     /// The desktop glue that owns the window, made on first use.
     eng::HostGlue& getGlue();
 
+    /// The game has ended (the director ended or the window closed): flushes the user store
+    /// and closes the progress database, so that nothing depends on how the process exits.
+    void shutdown();
+
   private:
     NativeHost();
     ~NativeHost();

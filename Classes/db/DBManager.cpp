@@ -61,6 +61,13 @@ void DBManager::initialize() {
     }
 }
 
+void DBManager::close() {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mInitialized = true;
+    mStmt.reset();
+    mDatabase.reset();
+}
+
 void DBManager::resetForTests() {
     std::lock_guard<std::mutex> lock(mMutex);
     mInitialized = false;

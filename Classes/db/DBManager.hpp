@@ -27,6 +27,9 @@ class DBManager {
     /// Closes the connection and forgets the first `initialize`, so the next one asks the
     /// host again. For tests only: the game keeps its one connection for the whole process.
     static void resetForTests();
+    /// Closes the connection when the game ends; every later operation fails quietly, as
+    /// with no database, and `initialize` does not open it again.
+    static void close();
 
     /// Inserts the row (levelId, active).
     static void createItem(int levelId, int active);

@@ -45,9 +45,11 @@ class PanZoomLayer : public eng::Layer {
     virtual ZoomLayerDelegate* getDelegate() const;
     virtual void setDelegate(ZoomLayerDelegate* delegate);
     /// The touches down on the layer, in order of arrival; null after clean-up.
+    /// (The lower-case property names below are the game's own spelling: keep them.)
     virtual eng::Array* gettouches() const;
     virtual void settouches(eng::Array* touches);
-    /// Points one finger must travel before the layer pans.
+    /// Points one finger must travel before the layer pans. "Distanse" is the game's own
+    /// spelling of the property: deliberate, do not correct it.
     virtual float getAllowDistanse() const;
     virtual void setAllowDistanse(float distance);
     /// Points travelled by the single finger of this gesture; infinity once it pinched.
@@ -91,6 +93,29 @@ class PanZoomLayer : public eng::Layer {
     /// Animates the layer back over its bounds when an edge is uncovered: a move alone when
     /// the scale suffices, else a scale to `minPossibleScale` with a move to a point placed
     /// against the window.
+    ///
+    /// With the scale at least `minPossibleScale` (s), the move goes by (r − l, t − b), the
+    /// uncovered distances at the right, left, top and bottom edges. Otherwise the target,
+    /// for content size c, anchor a and window size w, is chosen by the uncovered edges (the
+    /// first row that matches wins; × uncovered, – covered, · either):
+    ///
+    /// | right | left | top | bottom | target x | target y |
+    /// |-------|------|-----|--------|----------|----------|
+    /// |   ×   |  ×   |  ×  |   ×    | cx       | cy       |
+    /// |   ×   |  ×   |  ×  |   –    | cx       | yt       |
+    /// |   ×   |  ×   |  –  |   ×    | cx       | yb       |
+    /// |   ×   |  –   |  ×  |   ×    | xr       | cy       |
+    /// |   –   |  ×   |  ×  |   ×    | xl       | cy       |
+    /// |   ·   |  ×   |  ×  |   ·    | xl       | yt       |
+    /// |   ·   |  ×   |  ·  |   ×    | xl       | yb       |
+    /// |   ×   |  ·   |  ×  |   ·    | xr       | yt       |
+    /// |   ×   |  ·   |  ·  |   ×    | xr       | yb       |
+    /// |   ·   |  ·   |  –  |   –    | cx       | as now   |
+    /// |   ·   |  ·   |  ·  |   ·    | as now   | cy       |
+    ///
+    /// cx = s·c.w·(a.x − ½) + w.w/2, cy = s·c.h·(a.y − ½) + w.h/2; xl = s·c.w·a.x,
+    /// xr = w.w − s·c.w·(1 − a.x); yb = s·c.h·a.y, yt = w.h − s·c.h·(1 − a.y). Nothing
+    /// happens without bounds or with every edge covered.
     void recoverPositionAndScale();
     /// Marks the scale recovery as over.
     void recoverEnded();

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 GlobalUtility* GlobalUtility::globalUtility = nullptr;
 
@@ -25,7 +26,7 @@ void GlobalUtility::initialize() {
     }
     globalUtility = new GlobalUtility();
     initScreenSize();
-    globalUtility->mHeightAds = HostPlatform::getAdsHeight();
+    globalUtility->mHeightAds = HostPlatform::getAdsHeight().value_or(0.0f);
 }
 
 void GlobalUtility::initScreenSize() {
@@ -41,8 +42,8 @@ void GlobalUtility::initScreenSize() {
 
 void GlobalUtility::initByDeviceType() {
     GlobalUtility& self = instance();
-    if (HostPlatform::getBackend()) {
-        self.mHeightAds = HostPlatform::getAdsHeight();
+    if (const std::optional<float> height = HostPlatform::getAdsHeight()) {
+        self.mHeightAds = *height;
     }
 }
 

@@ -43,9 +43,10 @@ class SpriteUtility {
 
     /// The image stored as entry `entryName` (exact, case-sensitive) of the password archive
     /// `archivePath` (package-relative). Null when the archive or entry is missing, the
-    /// password or entry data is wrong, or the image cannot be decoded. The texture is
-    /// cached under `archivePath`, replacing the one an earlier read left there; sprites made
-    /// earlier keep their own texture.
+    /// password or entry data is wrong, or the image cannot be decoded; a failed read, or one
+    /// ending short of the declared size, first raises the game's assertion. Bytes beyond the
+    /// declared size are not read. The texture is cached under `archivePath`, replacing the
+    /// one an earlier read left there; sprites made earlier keep their own texture.
     static eng::Sprite* initFromZipFile(const char* archivePath, const char* entryName);
     /// The archive image cut into columns × rows tiles; an empty array when it cannot be read.
     static eng::Array* initFromZipFile(const char* archivePath, const char* entryName, int columns,

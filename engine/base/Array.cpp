@@ -1,5 +1,7 @@
 #include "engine/base/Array.hpp"
 
+#include "engine/base/Precondition.hpp"
+
 #include <algorithm>
 #include <utility>
 
@@ -23,11 +25,17 @@ long Array::indexOfObject(const Ref* object) const {
 }
 
 void Array::addObject(Ref* object) {
+    if (!ENG_PRECONDITION(object, "an array holds objects, not null")) {
+        return;
+    }
     object->retain();
     mObjects.push_back(object);
 }
 
 void Array::insertObject(Ref* object, std::size_t index) {
+    if (!ENG_PRECONDITION(object, "an array holds objects, not null")) {
+        return;
+    }
     object->retain();
     mObjects.insert(mObjects.begin() + static_cast<long>(index), object);
 }

@@ -28,7 +28,10 @@ class Array : public Ref {
     /// Index of the first occurrence, or -1.
     long indexOfObject(const Ref* object) const;
 
+    /// Appends and retains `object`. Null is refused (`ENG_PRECONDITION`): the array stays as
+    /// it was.
     void addObject(Ref* object);
+    /// Inserts and retains `object` before `index`; null is refused as by `addObject`.
     void insertObject(Ref* object, std::size_t index);
     /// Removes the first occurrence of `object`, if any.
     void removeObject(Ref* object);

@@ -1,6 +1,6 @@
 #include "engine/media/Image.hpp"
 
-#include "engine/platform/sdl/PngWriter.hpp"
+#include "engine/media/PngWriter.hpp"
 
 #include <algorithm>
 #include <csetjmp>

@@ -25,9 +25,10 @@ class Reader {
         skipSpaces();
         const char* start = mText.c_str() + mPos;
         char* end = nullptr;
-        const float value = static_cast<float>(std::strtod(start, &end));
-        // strtod also takes "inf", "nan" and hex floats; geometry is plain decimal. Finiteness
-        // is checked on the float: a double beyond float range narrows to infinity.
+        // read straight into a float: a number beyond float range gives infinity instead of
+        // a narrowing whose result is undefined. strtof also takes "inf", "nan" and hex
+        // floats; geometry is plain decimal.
+        const float value = std::strtof(start, &end);
         if (end == start || !std::isfinite(value) ||
             mText.find_first_of("xXnN", mPos) < mPos + static_cast<size_t>(end - start)) {
             return false;

@@ -21,6 +21,9 @@ bool BackKeyDispatcher::hasDelegate(const BackKeyDelegate* delegate) const {
 }
 
 void BackKeyDispatcher::dispatchBackKey() {
+    if (!mDispatchEvents) {
+        return;
+    }
     // walk a copy and re-check membership: a handler may remove (and destroy) others
     const std::vector<BackKeyDelegate*> delegates = mDelegates;
     for (BackKeyDelegate* delegate : delegates) {

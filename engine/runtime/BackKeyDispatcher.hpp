@@ -18,11 +18,16 @@ class BackKeyDispatcher {
     void addDelegate(BackKeyDelegate* delegate);
     void removeDelegate(BackKeyDelegate* delegate);
     bool hasDelegate(const BackKeyDelegate* delegate) const;
+    /// False drops every press until it is true again (a screen that must not be left, such
+    /// as one that is loading the next).
+    void setDispatchEvents(bool dispatch) { mDispatchEvents = dispatch; }
+    bool isDispatchEvents() const { return mDispatchEvents; }
     /// Entry point of the host glue: one press of the back key.
     void dispatchBackKey();
 
   private:
     std::vector<BackKeyDelegate*> mDelegates;
+    bool mDispatchEvents = true;
 };
 
 } // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/base/AffineTransform.hpp"
 #include "engine/base/AutoreleasePool.hpp"
+#include "engine/base/Precondition.hpp"
 #include "engine/platform/sdl/Surface.hpp"
 #include "engine/render/ContentScale.hpp"
 #include "engine/render/DrawStats.hpp"
@@ -18,7 +19,6 @@
 #include "engine/scene/Scene.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdio>
 
 namespace eng {
@@ -39,8 +39,10 @@ Director::Director()
 Director::~Director() = default;
 
 void Director::runWithScene(Scene* scene) {
-    assert(scene && "runWithScene needs a scene");
-    assert(!mRunningScene && "a scene already runs: use Director::replaceScene");
+    if (!ENG_PRECONDITION(scene, "runWithScene needs a scene") ||
+        !ENG_PRECONDITION(!mRunningScene, "a scene already runs: use Director::replaceScene")) {
+        return;
+    }
     mEnded = false;
     mEndPending = false;
     mRunningScene = scene;
@@ -48,7 +50,9 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    assert(scene && "replaceScene needs a scene");
+    if (!ENG_PRECONDITION(scene, "replaceScene needs a scene")) {
+        return;
+    }
     mNextScene = scene;
     mEndPending = false;
 }
@@ -67,12 +71,16 @@ void Director::resume() {
 }
 
 void Director::setAnimationInterval(double interval) {
-    assert(interval > 0.0 && "the animation interval must be positive");
+    if (!ENG_PRECONDITION(interval > 0.0, "the animation interval must be positive")) {
+        return;
+    }
     mAnimationInterval = interval;
 }
 
 void Director::setContentScaleFactor(float factor) {
-    assert(factor > 0.0f && "the content scale factor must be positive");
+    if (!ENG_PRECONDITION(factor > 0.0f, "the content scale factor must be positive")) {
+        return;
+    }
     mContentScaleFactor = factor;
     ContentScale::set(factor);
 }

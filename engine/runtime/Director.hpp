@@ -48,10 +48,12 @@ class Director {
     TouchDispatcher* getTouchDispatcher() const { return mTouchDispatcher.get(); }
     BackKeyDispatcher* getBackKeyDispatcher() const { return mBackKeyDispatcher.get(); }
 
-    /// Runs the first scene at once: it enters now. There must be no running scene.
+    /// Runs the first scene at once: it enters now. There must be a scene and no running one;
+    /// a release build refuses the call otherwise (`ENG_PRECONDITION`) and the running scene
+    /// goes on.
     void runWithScene(Scene* scene);
     /// Makes `scene` the running scene at the start of the next frame; a later call in the
-    /// same frame wins. With no running scene it becomes the first one.
+    /// same frame wins. With no running scene it becomes the first one. Null is refused.
     void replaceScene(Scene* scene);
     /// The scene being shown, or null.
     Scene* getRunningScene() const { return mRunningScene; }
@@ -68,7 +70,8 @@ class Director {
     void stopAnimation() { mAnimating = false; }
     void startAnimation() { mAnimating = true; }
     bool isAnimating() const { return mAnimating; }
-    /// Seconds between frames the host aims for (default 1/60).
+    /// Seconds between frames the host aims for (default 1/60); a setting of 0 or less is
+    /// refused.
     double getAnimationInterval() const { return mAnimationInterval; }
     void setAnimationInterval(double interval);
     /// Whether frames show their statistics (frames per second, draw calls of the scene) at

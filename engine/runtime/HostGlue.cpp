@@ -1,13 +1,14 @@
 #include "engine/runtime/HostGlue.hpp"
 
 #include "engine/base/Set.hpp"
+#include "engine/media/PngWriter.hpp"
 #include "engine/platform/AppIdentity.hpp"
 #include "engine/render/DrawStats.hpp"
-#include "engine/render/GraphicsRestore.hpp"
 #include "engine/render/ShaderCache.hpp"
 #include "engine/runtime/Application.hpp"
 #include "engine/runtime/BackKeyDispatcher.hpp"
 #include "engine/runtime/Director.hpp"
+#include "engine/runtime/GraphicsRestore.hpp"
 #include "engine/runtime/TouchDispatcher.hpp"
 
 #include <SDL.h>
@@ -81,6 +82,18 @@ void HostGlue::drawFrame(float dt) {
         mFrameDrawn();
     }
     mSurface.swapBuffers();
+}
+
+bool HostGlue::saveFramePng(const std::string& path) const {
+    std::vector<unsigned char> pixels = mSurface.readPixels();
+    // a window shows no alpha: the file shows the frame as the player sees it
+    for (std::size_t i = 3; i < pixels.size(); i += 4) {
+        pixels[i] = 255;
+    }
+    const Size drawable = mSurface.getDrawableSize();
+    return !pixels.empty() &&
+           PngWriter::writeRgba(path, pixels.data(), static_cast<int>(drawable.width),
+                                static_cast<int>(drawable.height));
 }
 
 void HostGlue::routeEvents(const std::vector<InputEvent>& events) {

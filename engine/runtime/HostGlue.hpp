@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/RefPtr.hpp"
+#include "engine/platform/InputEvent.hpp"
 #include "engine/platform/sdl/DesktopInput.hpp"
-#include "engine/platform/sdl/InputEvent.hpp"
 #include "engine/platform/sdl/Surface.hpp"
 #include "engine/runtime/Touch.hpp"
 
@@ -71,6 +71,10 @@ class HostGlue {
     /// Called after each frame is drawn, before it is presented: the moment to read its
     /// pixels. Empty clears it.
     void setFrameDrawnHandler(std::function<void()> handler) { mFrameDrawn = std::move(handler); }
+    /// Writes the frame being drawn (as `Surface::readPixels` gives it, made opaque) as a PNG
+    /// file; false when there is no context or the file cannot be written. Call from the
+    /// frame-drawn handler.
+    bool saveFramePng(const std::string& path) const;
     /// Draw calls of the last frame drawn.
     unsigned int getLastFrameDrawCalls() const { return mLastFrameDrawCalls; }
 

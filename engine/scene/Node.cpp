@@ -1,14 +1,13 @@
 #include "engine/scene/Node.hpp"
 
 #include "engine/actions/Action.hpp"
+#include "engine/base/Precondition.hpp"
 #include "engine/render/GLProgram.hpp"
 #include "engine/render/MatrixStack.hpp"
 #include "engine/runtime/ActionManager.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/Scheduler.hpp"
 #include "engine/runtime/Touch.hpp"
-
-#include <cassert>
 
 namespace eng {
 
@@ -108,19 +107,26 @@ void Node::setZOrder(int z) {
 }
 
 void Node::addChild(Node* child) {
-    assert(child && "addChild needs a child");
+    if (!ENG_PRECONDITION(child, "addChild needs a child")) {
+        return;
+    }
     addChild(child, child->mZOrder, child->mTag);
 }
 
 void Node::addChild(Node* child, int z) {
-    assert(child && "addChild needs a child");
+    if (!ENG_PRECONDITION(child, "addChild needs a child")) {
+        return;
+    }
     addChild(child, z, child->mTag);
 }
 
 void Node::addChild(Node* child, int z, int tag) {
-    assert(child && "addChild needs a child");
-    assert(!child->mParent && "the child already has a parent: remove it from there first");
-    assert(child != this && "a node cannot be its own child");
+    if (!ENG_PRECONDITION(child, "addChild needs a child") ||
+        !ENG_PRECONDITION(!child->mParent,
+                          "the child already has a parent: remove it from there first") ||
+        !ENG_PRECONDITION(child != this, "a node cannot be its own child")) {
+        return;
+    }
     child->mTag = tag;
     child->mParent = this;
     insertChild(child, z);
@@ -174,7 +180,10 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::reorderChild(Node* child, int z) {
-    assert(child && child->mParent == this && "reorderChild needs a child of this node");
+    if (!ENG_PRECONDITION(child && child->mParent == this,
+                          "reorderChild needs a child of this node")) {
+        return;
+    }
     RefPtr<Node> keep(child);
     mChildren->removeObject(child);
     insertChild(child, z);
@@ -257,7 +266,9 @@ void Node::setShaderProgram(GLProgram* program) {
 }
 
 Action* Node::runAction(Action* action) {
-    assert(action && "runAction needs an action");
+    if (!ENG_PRECONDITION(action, "runAction needs an action")) {
+        return nullptr;
+    }
     mActionManager->addAction(action, this, !mRunning);
     return action;
 }

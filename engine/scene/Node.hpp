@@ -103,8 +103,10 @@ class Node : public Ref {
     int getTag() const { return mTag; }
     void setTag(int tag) { mTag = tag; }
 
-    /// Adds a child at its own z-order and tag; the node retains it. The child must not have
-    /// a parent. A running node makes the child enter.
+    /// Adds a child at its own z-order and tag; the node retains it. A running node makes the
+    /// child enter. The child must be a node without a parent, other than this one: a broken
+    /// precondition stops a debug build, and a release build refuses the call
+    /// (`ENG_PRECONDITION`) and leaves both trees as they were.
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int z);
     virtual void addChild(Node* child, int z, int tag);
@@ -114,7 +116,8 @@ class Node : public Ref {
     void removeChildByTag(int tag, bool cleanup);
     void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParentAndCleanup(bool cleanup);
-    /// Moves a child to z-order `z`, after the children already there.
+    /// Moves a child to z-order `z`, after the children already there; a node that is not a
+    /// child of this one is refused (`ENG_PRECONDITION`).
     virtual void reorderChild(Node* child, int z);
     /// The first child with this tag, or null.
     Node* getChildByTag(int tag) const;
@@ -153,7 +156,8 @@ class Node : public Ref {
     void setGLServerState(unsigned int state) { mGLServerState = state; }
 
     // --- actions
-    /// Starts an action on this node; returns it.
+    /// Starts an action on this node; returns it. Null is refused: returns null
+    /// (`ENG_PRECONDITION`).
     Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);

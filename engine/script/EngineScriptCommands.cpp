@@ -121,7 +121,7 @@ bool screenshot(ScriptContext& context, const ScriptCommand& command) {
     bool drawn = false;
     glue.setFrameDrawnHandler([&] {
         drawn = true;
-        saved = glue.getSurface().savePng(command.path);
+        saved = glue.saveFramePng(command.path);
     });
     context.step();
     glue.setFrameDrawnHandler(nullptr);

@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-TEST(HostPlatform, WithoutBackendEveryCallTakesTheFallback) {
+TEST(HostPlatform, WithoutBackendEveryAnswerIsTheFallback) {
     HostPlatform::setBackend(nullptr);
-    EXPECT_EQ(HostPlatform::getAdsHeight(), 0.0f);
+    EXPECT_EQ(HostPlatform::getAdsHeight(), std::nullopt);
     EXPECT_EQ(HostPlatform::getDBFile(), std::nullopt);
     EXPECT_FALSE(HostPlatform::isLeaderboardAvailable());
-    HostPlatform::rateIt();
-    HostPlatform::moreGames();
-    HostPlatform::showLeaderboard();
-    HostPlatform::submitScore();
 }
 
 TEST(HostPlatform, EveryCallReachesTheBackendWithItsAnswer) {

@@ -9,12 +9,13 @@
 /// A host that answers with set values and records the name of every call it receives.
 class RecordingHost : public HostBackend {
   public:
-    float adsHeight = 0.0f;
+    /// nothing: the call fails as a missing host method or a thrown exception would
+    std::optional<float> adsHeight = 0.0f;
     std::optional<std::string> dbFile;
     bool leaderboard = false;
     std::vector<std::string> calls;
 
-    float getAdsHeight() override {
+    std::optional<float> getAdsHeight() override {
         calls.push_back("getAdsHeight");
         return adsHeight;
     }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 
 extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);
@@ -47,7 +48,7 @@ TEST_F(JniHost, EveryCallReachesItsStaticMethod) {
         {"submitScore", [] { HostPlatform::submitScore(); }, "ScoreUtility.submitScore"},
         {"isLeaderboardAvailable", [] { EXPECT_TRUE(HostPlatform::isLeaderboardAvailable()); },
          "ScoreUtility.isLeaderboardAvailable"},
-        {"getAdsHeight", [] { EXPECT_FLOAT_EQ(HostPlatform::getAdsHeight(), 48.5f); },
+        {"getAdsHeight", [] { EXPECT_EQ(HostPlatform::getAdsHeight(), 48.5f); },
          "AdsUtility.getAdsHeight main"},
         {"getDBFile", [] { EXPECT_EQ(HostPlatform::getDBFile(), std::nullopt); },
          "DBUtility.getDBFile"},
@@ -72,11 +73,39 @@ TEST_F(JniHost, DatabasePathComesBackAsUtf8) {
     takeCalls();
 }
 
+TEST_F(JniHost, DatabasePathIsStandardUtf8WhateverItsCharacters) {
+    struct Case {
+        const char* name;
+        std::u16string java;
+        const char* native;
+    };
+    const Case cases[] = {
+        {"outside the basic plane", u"/tmp/\U0001F600/data/progress.sqlite",
+         "/tmp/\xF0\x9F\x98\x80/data/progress.sqlite"},
+        {"lone high surrogate", u"/tmp/\xD83D/p", "/tmp/\xEF\xBF\xBD/p"},
+        {"lone low surrogate", u"/tmp/\xDE00/p", "/tmp/\xEF\xBF\xBD/p"},
+    };
+    JNIEnv* env = testEnv();
+    jclass calls = env->FindClass("com/corvantis/test/Calls");
+    jmethodID set = env->GetStaticMethodID(calls, "setDbFile", "(Ljava/lang/String;)V");
+    for (const Case& c : cases) {
+        jstring path = env->NewString(reinterpret_cast<const jchar*>(c.java.data()),
+                                      static_cast<jsize>(c.java.size()));
+        env->CallStaticVoidMethod(calls, set, path);
+        ASSERT_FALSE(env->ExceptionCheck()) << c.name;
+        EXPECT_EQ(HostPlatform::getDBFile(), std::string(c.native)) << c.name;
+        env->DeleteLocalRef(path);
+    }
+    env->CallStaticVoidMethod(calls, set, nullptr);
+    env->DeleteLocalRef(calls);
+    takeCalls();
+}
+
 TEST_F(JniHost, ThreadNotYetAttachedIsAttachedForItsCall) {
-    float height = 0.0f;
+    std::optional<float> height;
     std::thread other([&] { height = HostPlatform::getAdsHeight(); });
     other.join();
-    EXPECT_FLOAT_EQ(height, 48.5f);
+    EXPECT_EQ(height, 48.5f);
     // the recording host names the calling Java thread: not the test's main thread
     const std::string calls = takeCalls();
     EXPECT_EQ(calls.rfind("AdsUtility.getAdsHeight ", 0), 0u) << calls;
@@ -88,7 +117,7 @@ TEST_F(JniHostMissing, EveryCallFallsBackWithNoPendingException) {
     // URLUtility.rateIt as an instance method and no moreGames, ScoreUtility whose two
     // methods throw and no submitScore
     const CallCase cases[] = {
-        {"getAdsHeight", [] { EXPECT_EQ(HostPlatform::getAdsHeight(), 0.0f); }, ""},
+        {"getAdsHeight", [] { EXPECT_EQ(HostPlatform::getAdsHeight(), std::nullopt); }, ""},
         {"getDBFile", [] { EXPECT_EQ(HostPlatform::getDBFile(), std::nullopt); }, ""},
         {"rateIt", [] { HostPlatform::rateIt(); }, ""},
         {"moreGames", [] { HostPlatform::moreGames(); }, ""},

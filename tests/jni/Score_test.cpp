@@ -15,11 +15,12 @@ extern "C" jint Java_com_corvantis_utils_ScoreUtility_getScore(JNIEnv* env, jcla
 
 namespace {
 
-/// An empty progress file like the package's template, in a directory of its own.
+/// An empty progress file like the package's template, in a directory of its own, in the
+/// folder `folder` inside it when one is given.
 class ProgressTemplate {
   public:
-    ProgressTemplate() {
-        mPath = mDir.file("progress.sqlite");
+    explicit ProgressTemplate(const std::string& folder = "") {
+        mPath = mDir.write(folder + "progress.sqlite", "");
         sqlite3* db = nullptr;
         EXPECT_EQ(sqlite3_open(mPath.c_str(), &db), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db,
@@ -118,6 +119,30 @@ TEST(JniScore, EightJavaThreadsSeeOnlyCountsThatWereTrue) {
     callStatic(env, "com/corvantis/test/Calls", "setDbFile", "(Ljava/lang/String;)V", &none);
     env->DeleteLocalRef(path);
     DBManager::resetForTests();
+    DBManager::initialize();
+    takeCalls();
+}
+
+// The host hands the database path as a Java string; a folder outside the basic plane
+// must reach SQLite as the same folder, or progress is silently lost.
+TEST(JniScore, ProgressIsKeptUnderAFolderOutsideTheBasicPlane) {
+    JNIEnv* env = testEnv();
+    ASSERT_EQ(JNI_OnLoad(testVm(), nullptr), 0x00010004);
+    ProgressTemplate progress("\xF0\x9F\x98\x80/");
+    const std::u16string utf16 = std::filesystem::path(progress.path()).u16string();
+    jstring path = env->NewString(reinterpret_cast<const jchar*>(utf16.data()),
+                                  static_cast<jsize>(utf16.size()));
+    jvalue pathArg;
+    pathArg.l = path;
+    callStatic(env, "com/corvantis/test/Calls", "setDbFile", "(Ljava/lang/String;)V", &pathArg);
+    DBManager::initialize();
+    EXPECT_NO_THROW(DBManager::createItem(7, 1));
+    EXPECT_EQ(DBManager::activeCount(), 1);
+
+    jvalue none;
+    none.l = nullptr;
+    callStatic(env, "com/corvantis/test/Calls", "setDbFile", "(Ljava/lang/String;)V", &none);
+    env->DeleteLocalRef(path);
     DBManager::initialize();
     takeCalls();
 }

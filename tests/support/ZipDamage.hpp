@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
+#include <zip.h>
 
 /// Edits of the bytes of a one-entry zip archive, for tests of damaged archives. Each edit is
 /// made wherever the archive records the field: the central directory, the local header (when
@@ -60,6 +62,32 @@ inline void breakCrc(std::vector<unsigned char>& bytes) {
             bytes[i + 4] ^= 0xff;
         }
     }
+}
+
+/// A 32-character password other than the archive's that its first entry's one-byte password
+/// check rejects (`passesCheck` false) or accepts (true). Which wrong passwords pass depends on
+/// the random encryption header, about one in 256, so a test that needs either kind asks for
+/// it. Empty when none is found.
+inline std::string wrongPassword(const std::string& archivePath, bool passesCheck) {
+    int error = 0;
+    zip_t* zip = zip_open(archivePath.c_str(), ZIP_RDONLY, &error);
+    if (!zip) {
+        return {};
+    }
+    std::string found;
+    for (int i = 0; i < 100000 && found.empty(); ++i) {
+        std::string candidate = "Wrong-password-" + std::to_string(i);
+        candidate.resize(32, 'x');
+        zip_file_t* file = zip_fopen_index_encrypted(zip, 0, 0, candidate.c_str());
+        if (file) {
+            zip_fclose(file);
+        }
+        if ((file != nullptr) == passesCheck) {
+            found = candidate;
+        }
+    }
+    zip_discard(zip);
+    return found;
 }
 
 } // namespace zipdamage

@@ -20,7 +20,7 @@ const std::string kPassword = "Zq8!Zq8!Zq8!Zq8!Zq8!Zq8!Zq8!Zq8!";
 class ArchiveTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        mDir = fs::temp_directory_path() /
+        mDir = fs::path(::testing::TempDir()) /
                ("packager_archive_" +
                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());

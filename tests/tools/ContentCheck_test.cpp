@@ -36,7 +36,7 @@ pkg::Canvas filled(int width, int height, double shade) {
 class ContentCheckTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        mDir = fs::temp_directory_path() /
+        mDir = fs::path(::testing::TempDir()) /
                ("packager_check_" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(mDir);
@@ -125,7 +125,7 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
                                         filled(480, 138, 0.3).encodeJpeg(),
                                         "0000000000000000000000000000000x");
          },
-         "icon.bn: no entry icon.jpg readable with the password (wrong password)"},
+         "icon.bn: no entry icon.jpg readable with the password"},
         {"wrong entry name",
          [&] {
              pkg::writeEncryptedArchive(folder / "item_4.bn", "item_4.PNG",
@@ -170,5 +170,31 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
         }
         EXPECT_TRUE(found) << "expected \"" << fault.expected << "\" among "
                            << ::testing::PrintToString(violations);
+    }
+}
+
+TEST_F(ContentCheckTest, TheHintEnergyImageMustHaveSidesThatArePowersOfTwo) {
+    struct Case {
+        const char* label;
+        int width;
+        int height;
+        bool refused;
+    };
+    const Case cases[] = {{"256 x 256", 256, 256, false},
+                          {"64 x 128", 64, 128, false},
+                          {"172 x 172", 172, 172, true},
+                          {"256 x 100", 256, 100, true}};
+    mInput.parts.interface = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        pkg::writeFile(mDir / "hint_energy.png", filled(c.width, c.height, 0.7).encodePng());
+        bool refused = false;
+        for (const std::string& v : pkg::checkPackage(mInput)) {
+            refused = refused || v == "hint_energy.png: " + std::to_string(c.width) + " x " +
+                                          std::to_string(c.height) +
+                                          ", sides not powers of two (GL ES 2.0 repeats no "
+                                          "other texture)";
+        }
+        EXPECT_EQ(refused, c.refused);
     }
 }

@@ -6,7 +6,6 @@
 #include "PackageConfig.hpp"
 #include "ProgressTemplate.hpp"
 #include "common/Output.hpp"
-#include "tests/support/TempDir.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -103,8 +102,7 @@ TEST_F(PackageTest, PassesTheContentCheck) {
 }
 
 TEST_F(PackageTest, ProgressTemplateHoldsTheEmptyTable) {
-    const TempDir dir;
-    const fs::path copy = dir.file("progress_copy.sqlite");
+    const fs::path copy = fs::path(::testing::TempDir()) / "packager_progress_copy.sqlite";
     fs::copy_file(mDir / pkg::kProgressTemplateName, copy, fs::copy_options::overwrite_existing);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
@@ -153,8 +151,9 @@ TEST_F(PackageTest, StringsFontAndLicenceAreInPlace) {
 }
 
 TEST(PackageBuild, TwoBuildsGiveIdenticalFilesAndEntries) {
-    const TempDir dir;
-    const fs::path root = dir.path();
+    // the process's own folder: other checkouts on this machine run the same test at once
+    const fs::path root = fs::path(::testing::TempDir()) / "packager_twice";
+    fs::remove_all(root);
     const std::string password = "Tw1ce-Tw1ce-Tw1ce-Tw1ce-Tw1ce-T!";
     // different thread counts: the output must not depend on the order jobs finish in
     for (const char* run : {"a --jobs 1", "b --jobs 7"}) {
@@ -187,6 +186,7 @@ TEST(PackageBuild, TwoBuildsGiveIdenticalFilesAndEntries) {
             EXPECT_EQ(pkg::readFile(path), pkg::readFile(other));
         }
     }
+    fs::remove_all(root);
 }
 
 TEST(PackageBuild, RefusesBadCommandLines) {

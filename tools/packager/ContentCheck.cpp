@@ -168,6 +168,15 @@ ExpectedSize expectedSize(const RequiredName& name, const CheckInput& input,
     return {};
 }
 
+// images the game draws with a repeating texture
+bool mustRepeat(const RequiredName& name) {
+    return name.entry.empty() && name.path == "hint_energy.png";
+}
+
+bool isPowerOfTwo(int n) {
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
 std::string checkName(const RequiredName& name, const CheckInput& input,
                       const std::vector<StageEntry>& stages) {
     const fs::path path = input.packageDir / name.path;
@@ -205,6 +214,10 @@ std::string checkName(const RequiredName& name, const CheckInput& input,
     if (size.width && (image->width != size.width || image->height != size.height)) {
         return label + ": " + std::to_string(image->width) + " x " + std::to_string(image->height) +
                " instead of " + std::to_string(size.width) + " x " + std::to_string(size.height);
+    }
+    if (mustRepeat(name) && !(isPowerOfTwo(image->width) && isPowerOfTwo(image->height))) {
+        return label + ": " + std::to_string(image->width) + " x " + std::to_string(image->height) +
+               ", sides not powers of two (GL ES 2.0 repeats no other texture)";
     }
     return "";
 }

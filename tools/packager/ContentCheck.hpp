@@ -6,7 +6,7 @@
 // within 0..20 and within its stage's items; every item is inside its picture, within the
 // carried bounds, and overlaps no other item of its location; every required name is present
 // (archives open with the password and hold their entry); every picture decodes, is not blank
-// and has the size the game expects.
+// and has the size the game expects; an image drawn repeating has sides that are powers of two.
 
 #include "ItemLayout.hpp"
 #include "RequiredNames.hpp"

@@ -10,16 +10,10 @@
 #include "common/Output.hpp"
 #include "db/LevelDocuments.hpp"
 
-#if HO_PACKAGER_HAS_ART
 #include "IconStrip.hpp"
 #include "LevelArt.hpp"
-#endif
-#if HO_PACKAGER_HAS_UI
-#include "ui/Interface.hpp"
-#endif
-#if HO_PACKAGER_HAS_AUDIO
 #include "audio/Sounds.hpp"
-#endif
+#include "ui/Interface.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -81,7 +75,6 @@ void submitFixedFiles(Jobs& jobs, const CommandLine& line) {
     });
 }
 
-#if HO_PACKAGER_HAS_ART
 void submitLevelContent(Jobs& jobs, const CommandLine& line, const std::vector<StageEntry>& stages,
                         const std::vector<std::vector<ItemBox>>& boxes) {
     const std::filesystem::path out = line.outDir;
@@ -119,14 +112,12 @@ void submitLevelContent(Jobs& jobs, const CommandLine& line, const std::vector<S
         }
     }
 }
-#endif
 
 } // namespace
 
 PackagePlan packagePlan() {
     PackagePlan plan;
     plan.documents.assign(kLevelDocuments, kLevelDocuments + kLevelDocumentCount);
-#if HO_PACKAGER_HAS_ART
     plan.parts.levels = true;
     std::vector<std::string> names;
     for (int location = 0; location < kLevelDocumentCount; ++location) {
@@ -135,13 +126,8 @@ PackagePlan packagePlan() {
                                          levelItemAspects(location)));
     }
     plan.stages = stagePlan(names);
-#endif
-#if HO_PACKAGER_HAS_UI
     plan.parts.interface = true;
-#endif
-#if HO_PACKAGER_HAS_AUDIO
     plan.parts.sounds = true;
-#endif
     return plan;
 }
 
@@ -160,15 +146,9 @@ bool buildPackage(const CommandLine& line) {
     {
         Jobs all;
         submitFixedFiles(all, line);
-#if HO_PACKAGER_HAS_ART
         submitLevelContent(all, line, stages, boxes);
-#endif
-#if HO_PACKAGER_HAS_UI
         all.add("interface", [&context] { ui::buildInterface(context); });
-#endif
-#if HO_PACKAGER_HAS_AUDIO
         all.add("sounds", [&context] { audio::buildSounds(context); });
-#endif
         failures = all.run(jobs);
     }
     for (const std::string& failure : failures) {
@@ -193,11 +173,9 @@ bool buildPackage(const CommandLine& line) {
         writePreview(PreviewInput{line.outDir, line.password, *line.previewDir, stages, boxes},
                      jobs);
     }
-#ifdef HO_PACKAGER_HAS_UI
     if (line.previewDir && parts.interface) {
         ui::writeContactSheet(line.outDir, line.fontPath, *line.previewDir / "interface.png");
     }
-#endif
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("packager: done in %.1f s\n", seconds);

@@ -3,6 +3,7 @@
 #include "Classes/menu/level/LevelMenuSprite.hpp"
 #include "Classes/scene/TiledMenuItem.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
+#include "engine/base/Array.hpp"
 #include "engine/scene/Sprite.hpp"
 
 #include <utility>
@@ -14,12 +15,27 @@ constexpr float kMarkShare = 0.3f;
 constexpr float kMarkInset = 0.1f;
 constexpr float kMarkFromRight = -1.1f;
 
+// Three looks that draw nothing, of the design size, so they size like icon tiles.
+eng::Array* emptyLooks(const eng::Size& size) {
+    eng::Array* looks = eng::Array::create();
+    for (int i = 0; i < 3; ++i) {
+        eng::Sprite* look = eng::Sprite::create();
+        look->setContentSize(size);
+        looks->addObject(look);
+    }
+    return looks;
+}
+
 } // namespace
 
 LevelMenuItem* LevelMenuItem::create(const char* iconArchive, int columns, int rows,
                                      const eng::Size& size, eng::Ref* target,
                                      eng::ObjectHandler selector) {
     eng::Array* tiles = SpriteUtility::initFromZipFile(iconArchive, "icon.jpg", columns, rows);
+    // the menu builds every tile at start: one damaged archive must not end the game
+    if (tiles->count() < 2) {
+        tiles = emptyLooks(size);
+    }
     return TiledMenuItem<LevelMenuItem, LevelMenuSprite>::init(tiles, size, target, selector);
 }
 

@@ -29,7 +29,8 @@ class LevelMenuItem : public eng::MenuItemSprite {
     static constexpr int kMarkTag = 1000;
 
     /// The tile cut from entry "icon.jpg" of the archive `iconArchive` into `columns` ×
-    /// `rows` tiles, sized proportionally to `size`; autoreleased. The archive must exist.
+    /// `rows` tiles, sized proportionally to `size`; autoreleased. When the archive cannot
+    /// be read the tile still has that size and works as a tile, but its looks draw nothing.
     static LevelMenuItem* create(const char* iconArchive, int columns, int rows,
                                  const eng::Size& size, eng::Ref* target,
                                  eng::ObjectHandler selector);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.hpp"
-#include "engine/platform/sdl/InputEvent.hpp"
+#include "engine/platform/InputEvent.hpp"
 
 #include <SDL.h>
 #include <deque>

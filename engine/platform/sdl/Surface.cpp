@@ -1,7 +1,5 @@
 #include "engine/platform/sdl/Surface.hpp"
 
-#include "engine/platform/sdl/PngWriter.hpp"
-
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <cstring>
@@ -152,17 +150,6 @@ std::vector<unsigned char> Surface::readPixels() const {
                     rowBytes);
     }
     return topDown;
-}
-
-bool Surface::savePng(const std::string& path) const {
-    std::vector<unsigned char> pixels = readPixels();
-    // a window shows no alpha: the file shows the frame as the player sees it
-    for (std::size_t i = 3; i < pixels.size(); i += 4) {
-        pixels[i] = 255;
-    }
-    const Size drawable = getDrawableSize();
-    return PngWriter::writeRgba(path, pixels.data(), static_cast<int>(drawable.width),
-                                static_cast<int>(drawable.height));
 }
 
 void Surface::loseContext() {

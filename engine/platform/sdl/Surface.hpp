@@ -63,8 +63,6 @@ class Surface {
     /// The back buffer's RGBA pixels, rows from the top; call after drawing, before the swap.
     /// Empty when there is no context.
     std::vector<unsigned char> readPixels() const;
-    /// Writes the current frame (as `readPixels` gives it, made opaque) as a PNG file.
-    bool savePng(const std::string& path) const;
 
     /// Deletes the GL context, as a platform does when it takes the graphics away.
     void loseContext();

@@ -2,6 +2,7 @@
 #include "engine/platform/FileUtils.hpp"
 #include "tests/support/TempDir.hpp"
 
+#include <SDL_mixer.h>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -63,14 +64,30 @@ class AudioEngineTest : public ::testing::Test {
 
 TEST_F(AudioEngineTest, EffectsPlayFromThePackageAndStopById) {
     ASSERT_TRUE(audio().preloadEffect("mfx/found.mp3"));
-    const unsigned int first = audio().playEffect("mfx/found.mp3");
-    const unsigned int looped = audio().playEffect(mDir.file("mfx/found.mp3"), true);
-    EXPECT_NE(first, 0u);
-    EXPECT_NE(looped, 0u);
-    EXPECT_NE(first, looped) << "each play gets its own id";
-    audio().stopEffect(looped);
-    audio().stopEffect(looped);
+    const unsigned int once = audio().playEffect("mfx/found.mp3");
+    ASSERT_NE(once, 0u);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio().stopEffect(once);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "stopped before its end";
+
+    // looped from here on, so that only a stop ends them however slowly the test runs
+    const unsigned int first = audio().playEffect("mfx/found.mp3", true);
+    const unsigned int second = audio().playEffect(mDir.file("mfx/found.mp3"), true);
+    ASSERT_NE(first, 0u);
+    ASSERT_NE(second, 0u);
+    EXPECT_NE(first, second) << "each play gets its own id";
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    audio().stopEffect(second);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the second stopped, the first plays on";
+
+    const unsigned int third = audio().playEffect("mfx/found.mp3", true); // the freed channel
+    audio().stopEffect(second);
+    audio().stopEffect(once);
     audio().stopEffect(0);
+    EXPECT_EQ(Mix_Playing(-1), 2) << "an ended id or 0 stops nothing, a reused channel neither";
+    audio().stopEffect(first);
+    audio().stopEffect(third);
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 TEST_F(AudioEngineTest, MissingAndUndecodableFilesDoNothing) {

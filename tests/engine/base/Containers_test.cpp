@@ -4,6 +4,7 @@
 #include "engine/base/Integer.hpp"
 #include "engine/base/Set.hpp"
 #include "engine/base/String.hpp"
+#include "tests/support/ReleasePreconditions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,17 @@ TEST_F(ContainersTest, ArrayRetainsItsElementsAndReleasesOnRemoval) {
     EXPECT_EQ(one->getReferenceCount(), 1u);
     EXPECT_FALSE(array->containsObject(one));
     EXPECT_EQ(array->indexOfObject(one), -1);
+}
+
+TEST_F(ContainersTest, ArrayRefusesNullAndStaysAsItWas) {
+    eng::test::ReleasePreconditions release;
+    eng::Array* array = eng::Array::create();
+    eng::Integer* one = eng::Integer::create(1);
+    array->addObject(one);
+    array->addObject(nullptr);
+    array->insertObject(nullptr, 0);
+    ASSERT_EQ(array->count(), 1u);
+    EXPECT_EQ(array->objectAtIndex(0), one);
 }
 
 TEST_F(ContainersTest, SetKeepsArrivalOrderAndIgnoresDuplicates) {

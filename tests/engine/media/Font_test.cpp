@@ -55,9 +55,7 @@ TextBitmap render(const std::string& text, float size, Size box = {},
 }
 
 TEST(FontRasterizer, BadFontsAndSizesFailWithAReason) {
-    const std::string notAFont =
-        std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
-        "/engine_media_not_a_font.ttf";
+    const std::string notAFont = ::testing::TempDir() + "engine_media_not_a_font.ttf";
     std::ofstream(notAFont) << "this is plain text, not a font";
     const struct {
         const char* name;

@@ -32,8 +32,7 @@ Bytes noise(int width, int height, int components) {
 }
 
 std::string tempPath(const std::string& name) {
-    const char* dir = std::getenv("TMPDIR");
-    return std::string(dir ? dir : "/tmp") + "/engine_media_" + name;
+    return ::testing::TempDir() + "engine_media_" + name;
 }
 
 struct PngCase {

@@ -2,6 +2,7 @@
 #include "engine/render/DrawStats.hpp"
 #include "engine/render/MatrixStack.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/support/TestColours.hpp"
 
 #include <vector>
 
@@ -24,8 +25,6 @@ class GlDrawPrimitives : public GlTest {
         return pixelAt(pixels, static_cast<int>(x * c), height - 1 - static_cast<int>(y * c));
     }
 };
-
-constexpr Color4B kClear{0, 0, 0, 0};
 
 TEST_F(GlDrawPrimitives, SolidPolygonsFillOnlyTheirArea) {
     const Point triangle[] = {{10, 10}, {70, 10}, {10, 70}};

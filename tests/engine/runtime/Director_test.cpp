@@ -8,6 +8,7 @@
 #include "engine/runtime/TouchDispatcher.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Scene.hpp"
+#include "tests/support/ReleasePreconditions.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -102,6 +103,20 @@ TEST_F(DirectorTest, ReplacementTakesEffectNextFrameOldSceneLeavesBeforeTheNewEn
     EXPECT_TRUE(director->isEnded());
     EXPECT_EQ(director->getRunningScene(), nullptr);
     EXPECT_EQ(log, (Log{"exit b", "cleanup b", "release b"}));
+}
+
+TEST_F(DirectorTest, RunningASecondSceneOrNoneIsRefusedAndTheFirstGoesOn) {
+    eng::test::ReleasePreconditions release;
+    director->runWithScene(LoggedScene::create(&log, "a"));
+    eng::Scene* first = director->getRunningScene();
+    director->runWithScene(LoggedScene::create(&log, "b"));
+    director->runWithScene(nullptr);
+    director->replaceScene(nullptr);
+    director->setAnimationInterval(0.0);
+    frame();
+    EXPECT_EQ(director->getRunningScene(), first);
+    EXPECT_EQ(log, (Log{"enter a", "draw a", "release b"})) << "b never entered";
+    EXPECT_EQ(director->getAnimationInterval(), 1.0 / 60.0);
 }
 
 TEST_F(DirectorTest, LaterReplacementInTheSameFrameWins) {

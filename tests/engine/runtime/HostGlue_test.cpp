@@ -9,7 +9,9 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -236,6 +238,38 @@ TEST_F(GlHostGlue, LoseContextStillDrawsTheSamePixels) {
 }
 
 // last: the shared glue stays asked to quit
+TEST_F(GlHostGlue, SaveFramePngWritesTheFrameOpaqueAsTheDecoderReadsIt) {
+    // blue, with the lowest ten GL rows (GL's origin is bottom-left) red and half transparent
+    glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, kWidth, 10);
+    glClearColor(1.0f, 0.0f, 0.0f, 0.5f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    const std::string path = ::testing::TempDir() + "glue_frame.png";
+    ASSERT_TRUE(glue().saveFramePng(path));
+    RefPtr<Image> image = create<Image>();
+    ASSERT_TRUE(image->initWithImageFile(path));
+    std::remove(path.c_str());
+    ASSERT_EQ(image->getWidth(), kWidth);
+    ASSERT_EQ(image->getHeight(), kHeight);
+    const int bpp = image->getBytesPerPixel();
+    auto pixel = [&](int yFromTop) {
+        const unsigned char* p = image->getData() + std::size_t(yFromTop) * kWidth * bpp;
+        return std::vector<int>(p, p + bpp);
+    };
+    const std::vector<int> blue =
+        bpp == 4 ? std::vector<int>{0, 0, 255, 255} : std::vector<int>{0, 0, 255};
+    const std::vector<int> red =
+        bpp == 4 ? std::vector<int>{255, 0, 0, 255} : std::vector<int>{255, 0, 0};
+    EXPECT_EQ(pixel(0), blue);
+    EXPECT_EQ(pixel(kHeight - 1), red) << "rows from the top, alpha made opaque";
+
+    EXPECT_FALSE(glue().saveFramePng("/nonexistent-directory/frame.png"));
+}
+
 TEST_F(GlHostGlue, QuitEndsTheDirector) {
     EXPECT_FALSE(glue().shouldQuit());
     post({InputEvent::simple(Type::Quit)});

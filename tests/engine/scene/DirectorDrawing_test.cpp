@@ -5,14 +5,15 @@
 #include "engine/platform/NotificationCenter.hpp"
 #include "engine/render/DrawPrimitives.hpp"
 #include "engine/render/DrawStats.hpp"
-#include "engine/render/GraphicsRestore.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Director.hpp"
+#include "engine/runtime/GraphicsRestore.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/LayerColor.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/support/TestColours.hpp"
 
 #include <cstdio>
 #include <string>
@@ -23,7 +24,6 @@ namespace eng::test {
 namespace {
 
 const std::string kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr Color4B kBlack{0, 0, 0, 255};
 
 // Counts the posts of the foreground event.
 class ForegroundRecorder : public Ref {

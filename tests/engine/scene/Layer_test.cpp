@@ -78,14 +78,35 @@ TEST_F(LayerTest, TouchRegistrationFollowsRunningAndTheFlag) {
     EXPECT_EQ(layer->began, 2);
 }
 
+/// Counts its touches and its destruction in counters that outlive it.
+class OutlivedLayer : public eng::Layer {
+  public:
+    ~OutlivedLayer() override { ++*destroyed; }
+    void touchesBegan(eng::Set*, eng::Event*) override { ++*touched; }
+    int* touched = nullptr;
+    int* destroyed = nullptr;
+};
+
 TEST_F(LayerTest, ReleasedLayerIsNeverCalled) {
+    int touched = 0;
+    int destroyed = 0;
     {
-        eng::RefPtr<CountingLayer> layer = CountingLayer::create();
+        eng::RefPtr<OutlivedLayer> layer = eng::create<OutlivedLayer>();
+        layer->touched = &touched;
+        layer->destroyed = &destroyed;
         layer->setTouchEnabled(true);
         layer->onEnter(); // registered while not in any tree
+        tap();
+        ASSERT_EQ(touched, 1) << "registered, it takes touches";
         eng::AutoreleasePool::shared().drain();
     }
-    tap(); // ASan reports a call into the destroyed layer
+    ASSERT_EQ(destroyed, 1) << "the dispatcher keeps no reference of its own";
+    CountingLayer* witness = CountingLayer::create();
+    witness->setTouchEnabled(true);
+    scene->addChild(witness);
+    tap();
+    EXPECT_EQ(witness->began, 1) << "the touch was dispatched";
+    EXPECT_EQ(touched, 1) << "but not to the released layer";
 }
 
 TEST_F(LayerTest, BackKeyGoesToRunningLayersThatEnabledIt) {
@@ -107,9 +128,15 @@ TEST_F(LayerTest, BackKeyGoesToRunningLayersThatEnabledIt) {
     keys->dispatchBackKey();
     EXPECT_EQ(enabled->backKeys, 1);
     EXPECT_EQ(disabled->backKeys, 1);
+    keys->setDispatchEvents(false);
+    keys->dispatchBackKey();
+    EXPECT_EQ(disabled->backKeys, 1) << "a dispatcher told to drop presses drops them";
+    keys->setDispatchEvents(true);
+    keys->dispatchBackKey();
+    EXPECT_EQ(disabled->backKeys, 2);
     scene->removeAllChildrenWithCleanup(true);
     keys->dispatchBackKey();
-    EXPECT_EQ(disabled->backKeys, 1);
+    EXPECT_EQ(disabled->backKeys, 2);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/support/TestColours.hpp"
 
 #include <GLES2/gl2.h>
 #include <cstdio>
@@ -535,10 +536,9 @@ TEST_F(MenuToggleTest, ActivationFromNoSelectionShowsTheFirst) {
     EXPECT_EQ(flips.indexes.size(), 2u) << "a toggle without sub-items still calls back";
 }
 
-constexpr eng::Color4B kRed{255, 0, 0, 255};
-constexpr eng::Color4B kGreen{0, 255, 0, 255};
-constexpr eng::Color4B kBlue{0, 0, 255, 255};
-constexpr eng::Color4B kNothing{0, 0, 0, 0};
+using eng::test::kBlue;
+using eng::test::kGreen;
+using eng::test::kRed;
 
 // An opaque image of one colour, `w` × `h` pixels.
 eng::Image* plainImage(eng::Color4B c, int w, int h) {
@@ -688,7 +688,7 @@ TEST_F(GlMenuItems, TappingASpriteItemPressesItAndCallsBackOnce) {
     tap({45, 38}, [&] { pressedLook = drawnAt({40, 35}); });
     EXPECT_EQ(pressedLook, kBlue) << "a disabled item is not pressed";
     EXPECT_EQ(target.log, (Log{"4"}));
-    EXPECT_EQ(drawnAt({51, 35}), kNothing) << "nothing drawn beyond the 20-point look";
+    EXPECT_EQ(drawnAt({51, 35}), eng::test::kClear) << "nothing drawn beyond the 20-point look";
 }
 
 TEST_F(GlMenuItems, AToggleOfSpriteItemsShowsTheOtherLookAfterATap) {

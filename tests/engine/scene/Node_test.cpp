@@ -6,6 +6,7 @@
 #include "engine/runtime/Scheduler.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/scene/Scene.hpp"
+#include "tests/support/ReleasePreconditions.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -267,6 +268,39 @@ TEST_F(NodeTest, RemovingNodesDuringVisitIsSafe) {
                                              "third"}));
     EXPECT_EQ(deaths, 1) << "the removed sibling is gone once the walk let go of it";
     EXPECT_EQ(root->getChildrenCount(), 1u);
+}
+
+TEST_F(NodeTest, BrokenTreePreconditionsAreRefusedAndLeaveBothTreesAsTheyWere) {
+    eng::test::ReleasePreconditions release;
+    struct Case {
+        const char* name;
+        std::function<void(Node* parent, Node* child, Node* other)> call;
+    };
+    const Case cases[] = {
+        {"a null child", [](Node* parent, Node*, Node*) { parent->addChild(nullptr); }},
+        {"a null child with z", [](Node* parent, Node*, Node*) { parent->addChild(nullptr, 1); }},
+        {"a child of another parent",
+         [](Node*, Node* child, Node* other) { other->addChild(child); }},
+        {"with z and tag", [](Node*, Node* child, Node* other) { other->addChild(child, 3, 9); }},
+        {"the node itself", [](Node* parent, Node*, Node*) { parent->addChild(parent); }},
+        {"reorder of a stranger",
+         [](Node*, Node* child, Node* other) { other->reorderChild(child, 4); }},
+        {"a null action",
+         [](Node* parent, Node*, Node*) { EXPECT_EQ(parent->runAction(nullptr), nullptr); }},
+    };
+    for (const Case& c : cases) {
+        eng::RefPtr<Node> parent = Node::create();
+        eng::RefPtr<Node> other = Node::create();
+        Node* child = Node::create();
+        parent->addChild(child, 2, 5);
+        c.call(parent, child, other);
+        EXPECT_EQ(child->getParent(), parent.get()) << c.name;
+        EXPECT_EQ(parent->getChildrenCount(), 1u) << c.name;
+        EXPECT_EQ(other->getChildrenCount(), 0u) << c.name;
+        EXPECT_EQ(parent->getParent(), nullptr) << c.name;
+        EXPECT_EQ(child->getZOrder(), 2) << c.name;
+        EXPECT_EQ(child->getTag(), 5) << c.name;
+    }
 }
 
 TEST_F(NodeTest, TagLookupAndRemovalByTag) {

@@ -6,6 +6,7 @@
 #include "engine/scene/SpriteFrame.hpp"
 #include "engine/scene/SpriteFrameCache.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/support/TestColours.hpp"
 
 #include <cstdio>
 #include <fstream>
@@ -15,12 +16,6 @@
 namespace eng::test {
 
 namespace {
-
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
-constexpr Color4B kClear{0, 0, 0, 0};
 
 const char* const kHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                             "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "

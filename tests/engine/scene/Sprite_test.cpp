@@ -5,6 +5,7 @@
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/support/TestColours.hpp"
 
 #include <cstddef>
 #include <cstdio>
@@ -14,12 +15,6 @@
 namespace eng::test {
 
 namespace {
-
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
-constexpr Color4B kClear{0, 0, 0, 0};
 
 // An opaque image whose four quadrants have their own colour, the top rows first: red top
 // left, green top right, blue bottom left, white bottom right. Each quadrant is `half` pixels.

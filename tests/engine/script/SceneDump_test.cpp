@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/PngWriter.hpp"
+#include "engine/media/PngWriter.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Layer.hpp"

@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
 #include "tests/game/scene/SceneTouchHarness.hpp"
+#include "tests/support/TestColours.hpp"
 
 #include <memory>
 #include <string>
@@ -14,10 +15,11 @@
 
 namespace widgets_test {
 
-constexpr eng::Color4B kRed{255, 0, 0, 255};
-constexpr eng::Color4B kGreen{0, 255, 0, 255};
-constexpr eng::Color4B kBlue{0, 0, 255, 255};
-constexpr eng::Color4B kNothing{0, 0, 0, 0};
+using eng::test::kBlue;
+using eng::test::kGreen;
+using eng::test::kRed;
+/// Where no widget drew.
+constexpr eng::Color4B kNothing = eng::test::kClear;
 
 /// Widgets on a real surface: strips are PNG files written into a temporary package root,
 /// the screen metrics come from the window (scale factor 1 unless a test changes it), and

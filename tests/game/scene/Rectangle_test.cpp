@@ -1,34 +1,14 @@
 #include "Classes/scene/Rectangle.hpp"
 #include "engine/base/AutoreleasePool.hpp"
-#include "engine/scene/PropertyWriter.hpp"
 #include "engine/scene/Scene.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/game/RecordingWriter.hpp"
 
 #include <GLES2/gl2.h>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <map>
-#include <string>
 
 namespace {
-
-// Collects what a node tells a scene dump about itself, as text.
-class RecordingWriter : public eng::PropertyWriter {
-  public:
-    void writeBool(const std::string& key, bool value) override {
-        fields[key] = value ? "true" : "false";
-    }
-    void writeInt(const std::string& key, long long value) override {
-        fields[key] = std::to_string(value);
-    }
-    void writeFloat(const std::string& key, double value) override {
-        fields[key] = std::to_string(value);
-    }
-    void writeString(const std::string& key, const std::string& value) override {
-        fields[key] = value;
-    }
-    std::map<std::string, std::string> fields;
-};
 
 /// Rectangles drawn for real inside a scene, over a cleared frame, and read back.
 class GlRectangle : public eng::test::GlTest {

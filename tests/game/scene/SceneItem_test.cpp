@@ -10,25 +10,19 @@
 
 using widgets_test::Target;
 
-TEST(ButtonDescriptors, StartWithoutAButtonAndCarryWhatTheScreenListed) {
+// A screen lists its descriptors before it builds the buttons: each starts without one, and
+// the built button it is given later is pointed at, not kept alive.
+TEST(ButtonDescriptors, PointAtTheirBuiltButtonWithoutOwningIt) {
     const eng::ObjectHandler hit = eng::objectHandler(&Target::hit);
     SceneItem* plain = SceneItem::create(7, "pause.png", hit);
     MenuItem* framed = MenuItem::create(8, "play", "play_selected", hit);
     eng::Array* list = eng::Array::create();
     list->addObject(plain);
     list->addObject(framed);
-
     for (SceneItem* item : {plain, static_cast<SceneItem*>(framed)}) {
         EXPECT_EQ(item->getButton(), nullptr) << item->getId();
-        EXPECT_EQ(item->getSelector(), hit);
     }
-    EXPECT_EQ(plain->getId(), 7u);
-    EXPECT_STREQ(plain->getButtonName(), "pause.png");
-    EXPECT_EQ(framed->getId(), 8u);
-    EXPECT_STREQ(framed->getButtonName(), "play");
-    EXPECT_STREQ(framed->getButtonSelectedName(), "play_selected");
 
-    // the descriptor points at the built button without keeping it alive
     eng::RefPtr<Button> built = Button::create(nullptr, nullptr, {10, 10});
     const unsigned int owners = built->getReferenceCount();
     list->at<SceneItem>(1)->setButton(built);

@@ -160,7 +160,25 @@ TEST_F(GlobalUtilityTest, InitByDeviceTypeRereadsOnlyTheBanner) {
 
     HostPlatform::setBackend(nullptr);
     GlobalUtility::initByDeviceType();
-    EXPECT_EQ(GlobalUtility::heightAds(), 32.0f) << "a host that cannot answer keeps the height";
+    EXPECT_EQ(GlobalUtility::heightAds(), 32.0f) << "no host keeps the height";
+}
+
+// The host backend answers nothing for a missing method or a thrown exception.
+TEST_F(GlobalUtilityTest, AFailedRereadKeepsTheKnownHeight) {
+    ScopedHost scoped;
+    scoped.host.adsHeight = 50;
+    startWithWindow({800, 480});
+    scoped.host.adsHeight = std::nullopt;
+    GlobalUtility::initByDeviceType();
+    EXPECT_EQ(GlobalUtility::heightAds(), 50.0f);
+    EXPECT_EQ(scoped.host.calls.size(), 2u) << "the host was asked again";
+}
+
+TEST_F(GlobalUtilityTest, HostFailingAtStartGivesNoStrip) {
+    ScopedHost scoped;
+    scoped.host.adsHeight = std::nullopt;
+    startWithWindow({800, 480});
+    EXPECT_EQ(GlobalUtility::heightAds(), 0.0f);
 }
 
 TEST_F(GlobalUtilityTest, ShuffleLeavesShortArraysAndTheGeneratorAlone) {

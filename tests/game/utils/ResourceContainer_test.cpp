@@ -43,7 +43,8 @@ TEST(ResourceContainer, RegistersTheSharedImagesOnceWithStableNames) {
         names[i] = item->getName();
     }
     EXPECT_EQ(ResourceContainer::resourceById(4), nullptr);
-    EXPECT_EQ(table->count(), 8u);
+    EXPECT_EQ(table->allKeys(), (std::vector<long>{0, 1, 2, 3, 5, 6, 7, 8}))
+        << "registered in ascending id order";
 
     // a second start-up keeps the same table, entries and name pointers
     ResourceItem* buttons = ResourceContainer::resourceById(5);

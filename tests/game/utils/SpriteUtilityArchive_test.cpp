@@ -50,27 +50,6 @@ std::uint32_t declaredSize(const fs::path& archive) {
     return zipdamage::declaredSize(pkg::readFile(archive));
 }
 
-// A wrong password that still passes the entry's one-byte password check: about one in 256
-// does, and only the CRC at the end of the entry tells it apart.
-std::string wrongPasswordPassingTheCheckByte(const fs::path& archive) {
-    int error = 0;
-    zip_t* zip = zip_open(archive.string().c_str(), ZIP_RDONLY, &error);
-    if (!zip) {
-        return {};
-    }
-    std::string found;
-    for (int i = 0; i < 100000 && found.empty(); ++i) {
-        std::string candidate = "Wrong-password-" + std::to_string(i);
-        candidate.resize(32, 'x');
-        if (zip_file_t* file = zip_fopen_index_encrypted(zip, 0, 0, candidate.c_str())) {
-            zip_fclose(file);
-            found = candidate;
-        }
-    }
-    zip_discard(zip);
-    return found;
-}
-
 // A package folder of its own with its own configuration and writable directory.
 class GlSpriteArchive : public eng::test::GlTest {
   protected:
@@ -171,14 +150,17 @@ TEST_F(GlSpriteArchive, UndecodableImageLeavesTheTemporaryFile) {
 TEST_F(GlSpriteArchive, DamagedOrMismatchedArchivesGiveNoSprite) {
     const std::vector<unsigned char> png = pngBytes(40, 30);
     const fs::path good = archive("good.bn", "item_3.png", png);
-    const std::string wrong = wrongPasswordPassingTheCheckByte(good);
-    ASSERT_FALSE(wrong.empty());
+    // a wrong password passing the one-byte check is caught only by the CRC at the end
+    const std::string passing = zipdamage::wrongPassword(good.string(), true);
+    const std::string failing = zipdamage::wrongPassword(good.string(), false);
+    ASSERT_FALSE(passing.empty());
+    ASSERT_FALSE(failing.empty());
 
     struct Case {
         const char* name;
         const char* entry;
         void (*damage)(const fs::path&, const std::vector<unsigned char>&);
-        const char* password; // null: the right one
+        const std::string* password; // null: the right one
         bool asserts;
     };
     const Case cases[] = {
@@ -191,7 +173,7 @@ TEST_F(GlSpriteArchive, DamagedOrMismatchedArchivesGiveNoSprite) {
         {"missing entry", "item_4.png", nullptr, nullptr, false},
         {"entry name in other capitals", "ITEM_3.png", nullptr, nullptr, false},
         {"null entry name", nullptr, nullptr, nullptr, false},
-        {"wrong password", "item_3.png", nullptr, "Not-the-password-0123456789abcde", false},
+        {"wrong password", "item_3.png", nullptr, &failing, false},
         {"truncated archive", "item_3.png",
          [](const fs::path& p, const std::vector<unsigned char>& b) {
              pkg::writeFile(p, std::vector<unsigned char>(b.begin(), b.begin() + b.size() / 2));
@@ -218,7 +200,7 @@ TEST_F(GlSpriteArchive, DamagedOrMismatchedArchivesGiveNoSprite) {
         if (c.damage) {
             c.damage(good, pristine);
         }
-        useConfiguredPassword(c.password ? c.password : kPassword);
+        useConfiguredPassword(c.password ? *c.password : kPassword);
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(SpriteUtility::initFromZipFile("good.bn", c.entry), nullptr);
         const std::string said = ::testing::internal::GetCapturedStderr();
@@ -228,7 +210,7 @@ TEST_F(GlSpriteArchive, DamagedOrMismatchedArchivesGiveNoSprite) {
 
     SCOPED_TRACE("wrong password passing the check byte");
     pkg::writeFile(good, pristine);
-    useConfiguredPassword(wrong);
+    useConfiguredPassword(passing);
     EXPECT_EQ(SpriteUtility::initFromZipFile("good.bn", "item_3.png"), nullptr);
     useConfiguredPassword(kPassword);
     EXPECT_NE(SpriteUtility::initFromZipFile("good.bn", "item_3.png"), nullptr);

@@ -59,46 +59,45 @@ TEST(PasswordArchive, EachDamageGivesItsErrorKind) {
         const char* name;
         std::function<void(const std::string& path)> damage;
         const char* entry;
-        std::string password;
+        bool wrongPassword;
         arc::ReadError expected;
     };
     const Case cases[] = {
         {"missing archive", [](const std::string& p) { std::filesystem::remove(p); }, "item_3.png",
-         kPassword, arc::ReadError::NoArchive},
+         false, arc::ReadError::NoArchive},
         {"not a zip archive", [](const std::string& p) { pkg::writeTextFile(p, "not a zip"); },
-         "item_3.png", kPassword, arc::ReadError::NoArchive},
-        {"missing entry", nullptr, "item_4.png", kPassword, arc::ReadError::NoEntry},
-        {"entry name in other capitals", nullptr, "ITEM_3.png", kPassword, arc::ReadError::NoEntry},
-        {"wrong password", nullptr, "item_3.png", "Not-the-password-0123456789abcde",
-         arc::ReadError::WrongPassword},
+         "item_3.png", false, arc::ReadError::NoArchive},
+        {"missing entry", nullptr, "item_4.png", false, arc::ReadError::NoEntry},
+        {"entry name in other capitals", nullptr, "ITEM_3.png", false, arc::ReadError::NoEntry},
+        {"wrong password", nullptr, "item_3.png", true, arc::ReadError::WrongPassword},
         {"data not matching the CRC",
          [](const std::string& p) {
              std::vector<unsigned char> bytes = pkg::readFile(p);
              zipdamage::breakCrc(bytes);
              pkg::writeFile(p, bytes);
          },
-         "item_3.png", kPassword, arc::ReadError::ReadFailed},
+         "item_3.png", false, arc::ReadError::ReadFailed},
         {"declared size beyond the cap",
          [](const std::string& p) {
              std::vector<unsigned char> bytes = pkg::readFile(p);
              zipdamage::declareSize(bytes, 0x7fffffffu);
              pkg::writeFile(p, bytes);
          },
-         "item_3.png", kPassword, arc::ReadError::TooLarge},
+         "item_3.png", false, arc::ReadError::TooLarge},
         {"declared size larger than the data",
          [](const std::string& p) {
              std::vector<unsigned char> bytes = pkg::readFile(p);
              zipdamage::declareSize(bytes, zipdamage::declaredSize(bytes) + 100);
              pkg::writeFile(p, bytes);
          },
-         "item_3.png", kPassword, arc::ReadError::Short},
+         "item_3.png", false, arc::ReadError::Short},
         {"declared size smaller than the data",
          [](const std::string& p) {
              std::vector<unsigned char> bytes = pkg::readFile(p);
              zipdamage::declareSize(bytes, zipdamage::declaredSize(bytes) - 10);
              pkg::writeFile(p, bytes);
          },
-         "item_3.png", kPassword, arc::ReadError::Longer},
+         "item_3.png", false, arc::ReadError::Longer},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +107,10 @@ TEST(PasswordArchive, EachDamageGivesItsErrorKind) {
         if (c.damage) {
             c.damage(path);
         }
-        const arc::EntryData entry = readBothWays(path, c.entry, c.password);
+        // one the check byte rejects: about one wrong password in 256 passes it
+        const std::string password =
+            c.wrongPassword ? zipdamage::wrongPassword(path, false) : kPassword;
+        const arc::EntryData entry = readBothWays(path, c.entry, password);
         EXPECT_EQ(entry.error, c.expected) << arc::describe(entry.error);
         EXPECT_FALSE(entry.ok());
         if (c.expected == arc::ReadError::Longer) {

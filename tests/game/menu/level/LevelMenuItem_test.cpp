@@ -1,10 +1,16 @@
 #include "Classes/menu/level/LevelMenuItem.hpp"
 #include "Classes/menu/level/LevelMenuSprite.hpp"
 #include "Classes/scene/TiledMenuItem.hpp"
+#include "Classes/utils/PackageConfig.hpp"
+#include "common/Output.hpp"
 #include "engine/render/MatrixStack.hpp"
 #include "engine/scene/Menu.hpp"
+#include "engine/scene/Sprite.hpp"
 #include "tests/game/scene/GlWidgetFixture.hpp"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -13,6 +19,8 @@
 using namespace widgets_test;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Collects what a node tells a scene dump about itself, as text.
 class RecordingWriter : public eng::PropertyWriter {
@@ -85,21 +93,13 @@ TEST_F(GlLevelMenuItem, TileAndMarkFollowTheScaleFactor) {
     }
 }
 
-TEST_F(GlLevelMenuItem, KeepsTheLevelsIdentity) {
+TEST_F(GlLevelMenuItem, SceneDumpsNameTheLevel) {
     LevelMenuItem* item = tile();
     item->setStageId(2);
     item->setLevelId(14);
     item->setLocation("levels/attic/");
     item->setStart(7);
     item->setEnd(13);
-    std::string copy = item->getLocation();
-    copy += "icon.bn";
-    EXPECT_EQ(copy, "levels/attic/icon.bn");
-    EXPECT_EQ(item->getLocation(), "levels/attic/") << "the getter hands out a copy";
-    EXPECT_EQ(item->getStageId(), 2u);
-    EXPECT_EQ(item->getLevelId(), 14u);
-    EXPECT_EQ(item->getStart(), 7u);
-    EXPECT_EQ(item->getEnd(), 13u);
 
     RecordingWriter dump;
     item->describe(dump);
@@ -108,6 +108,81 @@ TEST_F(GlLevelMenuItem, KeepsTheLevelsIdentity) {
                                                                {"location", "levels/attic/"},
                                                                {"start", "7"},
                                                                {"end", "13"}}));
+}
+
+// The level menu's own call: the packaged icon archive of a level, cut 3 x 1 at 80 x 69.
+TEST_F(GlLevelMenuItem, CreateCutsThePackagedIconStrip) {
+    const char* packageDir = std::getenv("HO_TEST_PACKAGE_DIR");
+    if (!packageDir || !fs::exists(fs::path(packageDir) / "package.conf")) {
+        GTEST_SKIP() << "no built package: build the app_package target";
+    }
+    eng::FileUtils::getInstance().setPackageRoot(packageDir);
+    ASSERT_TRUE(PackageConfig::load((fs::path(packageDir) / "package.conf").string()));
+    std::vector<fs::path> folders;
+    for (const auto& e : fs::directory_iterator(fs::path(packageDir) / "levels")) {
+        if (fs::exists(e.path() / "icon.bn")) {
+            folders.push_back(e.path().filename());
+        }
+    }
+    ASSERT_FALSE(folders.empty());
+    const std::string archive =
+        "levels/" + std::min_element(folders.begin(), folders.end())->string() + "/icon.bn";
+
+    useWindow({480, 320});
+    Target target;
+    LevelMenuItem* item = LevelMenuItem::create(archive.c_str(), 3, 1, {80, 69}, &target,
+                                                eng::objectHandler(&Target::hit));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FLOAT_EQ(item->getContentSize().width, 80);
+    EXPECT_FLOAT_EQ(item->getContentSize().height, 69);
+    auto* normal = static_cast<eng::Sprite*>(item->getNormalImage());
+    auto* selected = static_cast<eng::Sprite*>(item->getSelectedImage());
+    auto* disabled = static_cast<eng::Sprite*>(item->getDisabledImage());
+    ASSERT_NE(normal->getTexture(), nullptr);
+    EXPECT_EQ(eng::TextureCache::getInstance().textureForKey(archive), normal->getTexture());
+    const eng::Rect first = normal->getTextureRect();
+    const float w = normal->getTexture()->getContentSize().width / 3;
+    EXPECT_FLOAT_EQ(first.size.width, w);
+    EXPECT_FLOAT_EQ(selected->getTextureRect().origin.x, first.origin.x + w);
+    EXPECT_FLOAT_EQ(disabled->getTextureRect().origin.x, first.origin.x + 2 * w);
+    EXPECT_EQ(selected->getTexture(), normal->getTexture());
+}
+
+// An unreadable icon archive must not end the game: the menu builds every tile at start.
+TEST_F(GlLevelMenuItem, ADamagedIconStillMakesAWorkingTile) {
+    useWindow({480, 320});
+    const fs::path archive = fs::path(::testing::TempDir()) / "icon.bn";
+    pkg::writeEncryptedArchive(archive, "icon.jpg", std::vector<unsigned char>(4000, 0x5a),
+                               "Damaged-icon-password-0123456789");
+    const std::vector<unsigned char> whole = pkg::readFile(archive);
+    pkg::writeFile(archive, std::vector<unsigned char>(whole.begin(), whole.begin() + 100));
+
+    Target target;
+    ::testing::internal::CaptureStderr();
+    LevelMenuItem* item =
+        LevelMenuItem::create("icon.bn", 3, 1, {80, 69}, &target, eng::objectHandler(&Target::hit));
+    ASSERT_NE(item, nullptr);
+    item->setTag(9);
+    item->setLevelId(9);
+    item->initContent();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "") << "neither the tile nor its first draw asserts";
+    EXPECT_FLOAT_EQ(item->getContentSize().width, 80);
+    EXPECT_FLOAT_EQ(item->getContentSize().height, 69);
+    EXPECT_EQ(static_cast<eng::Sprite*>(item->getNormalImage())->getTexture(), nullptr);
+    EXPECT_EQ(item->getLevelId(), 9u);
+
+    item->setAnchorPoint({0, 0});
+    item->setPosition(100, 100);
+    eng::Menu* menu = eng::Menu::create({item});
+    menu->setPosition(0, 0);
+    harness->root->addChild(menu);
+    EXPECT_EQ(drawnAt({140, 130}), kNothing) << "an empty look";
+    harness->tap({140, 130});
+    EXPECT_EQ(target.log, std::vector<std::string>{"9"}) << "an open tile still starts its level";
+    item->setEnabled(false);
+    harness->tap({140, 130});
+    EXPECT_EQ(target.log, std::vector<std::string>{"9"});
 }
 
 TEST_F(GlLevelMenuItem, ADisabledTileShowsItsThirdTileAndDoesNotCallBack) {

@@ -1,13 +1,9 @@
 #include "Classes/utils/prkit/PolygonTriangulator.hpp"
 #include "Classes/utils/prkit/Triangulate.hpp"
+#include "tests/game/utils/prkit/Vector2dPrinting.hpp"
 
 #include <gtest/gtest.h>
 #include <vector>
-
-// found by the failure messages through the point type's namespace
-static void PrintTo(const Vector2d& p, std::ostream* out) {
-    *out << "(" << p.x << ", " << p.y << ")";
-}
 
 namespace {
 

@@ -60,6 +60,7 @@ public final class Launcher {
         new GameRenderer().nativeInit(pixels[0], pixels[1]);
         if (options.script().isPresent()) {
             String error = NativeBridge.runScript(options.script().get().toString());
+            NativeBridge.shutdown();
             if (error != null) {
                 System.err.println("hidden-objects: script: " + error);
                 return 1;
@@ -67,6 +68,7 @@ public final class Launcher {
             return 0;
         }
         runFrames();
+        NativeBridge.shutdown();
         return 0;
     }
 

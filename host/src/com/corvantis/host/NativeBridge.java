@@ -48,4 +48,7 @@ public final class NativeBridge {
 
     /** True once the window was closed or the game ended. */
     public static native boolean shouldQuit();
+
+    /** The game has ended: the native side flushes its preferences and closes its database. */
+    public static native void shutdown();
 }

@@ -1,9 +1,6 @@
-#include "engine/media/Image.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
 
 #include <GLES2/gl2.h>
-#include <cstdio>
-#include <string>
 
 namespace eng::test {
 
@@ -38,28 +35,6 @@ TEST_F(GlSurface, ReadPixelsGivesClearColourRowsFromTheTop) {
     EXPECT_EQ(pixelAt(pixels, 640, 709), Color4B(0, 0, 255, 255));
     EXPECT_EQ(pixelAt(pixels, 640, 710), Color4B(255, 0, 0, 255));
     EXPECT_EQ(pixelAt(pixels, 1279, 719), Color4B(255, 0, 0, 255));
-}
-
-TEST_F(GlSurface, SavePngWritesTheFrameAsTheDecoderReadsIt) {
-    drawBlueWithRedBottomRows();
-    const std::string path = ::testing::TempDir() + "surface_frame.png";
-    ASSERT_TRUE(surface().savePng(path));
-    Image image;
-    ASSERT_TRUE(image.initWithImageFile(path));
-    std::remove(path.c_str());
-    ASSERT_EQ(image.getWidth(), 1280);
-    ASSERT_EQ(image.getHeight(), 720);
-    const int bpp = image.getBytesPerPixel();
-    const unsigned char* top = image.getData();
-    const unsigned char* bottom = image.getData() + (719u * 1280u) * bpp;
-    EXPECT_EQ(top[0], 0);
-    EXPECT_EQ(top[2], 255);
-    EXPECT_EQ(bottom[0], 255);
-    EXPECT_EQ(bottom[2], 0);
-}
-
-TEST_F(GlSurface, SavePngFailsForAnUnwritablePath) {
-    EXPECT_FALSE(surface().savePng("/nonexistent-directory/frame.png"));
 }
 
 TEST_F(GlSurface, RecreatedContextDrawsOnTheSameWindow) {

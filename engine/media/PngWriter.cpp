@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/PngWriter.hpp"
+#include "engine/media/PngWriter.hpp"
 
 #include <cstdio>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "engine/render/GraphicsRestore.hpp"
+#include "engine/runtime/GraphicsRestore.hpp"
 
 #include "engine/platform/NotificationCenter.hpp"
 #include "engine/render/DrawPrimitives.hpp"

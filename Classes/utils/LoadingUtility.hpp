@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/base/Handlers.hpp"
+#include "engine/base/Ref.hpp"
+#include "engine/base/RefPtr.hpp"
+#include "engine/runtime/FrameObserver.hpp"
+#include "engine/runtime/TouchDelegate.hpp"
+
+namespace eng {
+class Node;
+class Sprite;
+} // namespace eng
+class LoadingOverlay;
+
+/// The loading overlay: a full-screen dimming rectangle (black, alpha 80) with the loading
+/// image centred on it, laid over the screen that starts a level so that it is drawn before
+/// the long work of building the level runs.
+///
+/// `show(target, callback)` runs on the target: call `start` (the overlay goes on top of
+/// the target), wait 0.01 s, call `end` (the overlay comes off, then the callback runs).
+/// Interval actions count no time in their first step, so the overlay is drawn at least
+/// once before the callback.
+///
+/// Input hold: from `start` until the frame after `end` has begun (when a scene replaced by
+/// the callback has taken over) every new touch is swallowed by the hold, registered above
+/// every other touch delegate, and the back key does nothing: a second tap on skip, a tile
+/// or next would otherwise pass a level the player never saw. Touches already held by
+/// others go on to them. While an overlay menu has frozen the target (its actions paused,
+/// so the sequence waits) touches pass, so that the menu can be used. If the target leaves
+/// the running scene before `end`, the hold ends at the next frame.
+///
+/// One instance, `mLoadingUtility`, made on first use, retained and kept for the process; it
+/// retains the overlay, which holds the image. The target is not retained: the sequence runs
+/// on it, so its clean-up stops the sequence. Main thread only; the screen metrics and the
+/// image registry must exist.
+class LoadingUtility : public eng::Ref,
+                       public eng::TargetedTouchDelegate,
+                       public eng::FrameObserver {
+  public:
+    /// The one instance; null until `initialize` or the first `show`.
+    static LoadingUtility* mLoadingUtility;
+
+    /// Creates, retains and sets up the instance when it does not exist; otherwise nothing.
+    static void initialize();
+    /// Shows the overlay on `target`, then runs `callback` on it (see the class notes).
+    static void show(eng::Node* target, eng::CallHandler callback);
+
+    ~LoadingUtility() override;
+    /// Builds the overlay over the screen and the centred loading image (resource id 8).
+    bool init();
+    /// Puts the overlay on the target, above everything it shows; starts the input hold.
+    void start();
+    /// Takes the overlay off and runs the callback on the target when both are set.
+    void end();
+
+    /// The dimming rectangle, retained by the instance.
+    LoadingOverlay* getOverlay() const;
+    /// The loading image, a child of the overlay.
+    eng::Sprite* getImage() const;
+    /// Whether the input hold is on.
+    bool isHoldingInput() const;
+
+    /// The hold: takes every new touch while it is on and the target is not frozen.
+    bool touchBegan(eng::Touch* touch, eng::Event* event) override;
+    void touchMoved(eng::Touch* touch, eng::Event* event) override;
+    void touchEnded(eng::Touch* touch, eng::Event* event) override;
+    void touchCancelled(eng::Touch* touch, eng::Event* event) override;
+    /// Ends the hold once its frame has come (see the class notes).
+    void frameWillDraw() override;
+    void frameDidDraw() override;
+
+  private:
+    void holdInput();
+    void releaseInput();
+
+    eng::Sprite* mImage = nullptr;
+    eng::RefPtr<LoadingOverlay> mOverlay;
+    eng::Node* mTarget = nullptr;
+    eng::CallHandler mCallback = nullptr;
+    bool mHolding = false;
+    // frames still to begin before the hold ends, counted from `end`; 0: not counting
+    int mReleaseCountdown = 0;
+};

@@ -1,0 +1,216 @@
+// What the hint indicator's ticks cost: the outlines of one whole recharge (t = 30 s at
+// 1/60 s, 906 ticks, up to about 235 points) given to PRFilledPolygon::setPoints, against
+// the floor: the same triangles cut by the reflex-only ear test into a buffer that is reused.
+// The "Largest" runs repeat only the longest outline, the worst tick of a recharge. The
+// ratios and the worst tick's share of a 60 Hz frame are printed at the end.
+
+#include "Classes/game/HintSprite.hpp"
+#include "Classes/utils/prkit/PRFilledPolygon.hpp"
+#include "Classes/utils/prkit/ReflexTriangulate.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/runtime/Director.hpp"
+#include "engine/runtime/HostGlue.hpp"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Outline = std::vector<Vector2d>;
+
+constexpr double kFrameBudget = 1.0 / 60.0;
+
+bool openSurface() {
+    // never destroyed: the GL driver stays loaded until the process ends
+    static eng::HostGlue* glue = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        auto* made = new eng::HostGlue();
+        made->openSurface(640, 360, false);
+        return made;
+    }();
+    return glue->isSurfaceOpen();
+}
+
+// The indicator of the package's energy image, kept for the process; null without a package.
+HintSprite* indicator() {
+    static HintSprite* sprite = [] {
+        eng::FileUtils::getInstance().setPackageRoot(HINT_BENCH_PACKAGE);
+        eng::Director::getInstance()->setAnimationInterval(kFrameBudget);
+        HintSprite* made = HintSprite::create("hint_energy.png", {172, 172}, 30.0f);
+        if (made) {
+            made->retain();
+        }
+        return made;
+    }();
+    return sprite;
+}
+
+// Every outline the indicator shows during one recharge, tick by tick.
+const std::vector<Outline>& rechargeOutlines() {
+    static const std::vector<Outline> outlines = [] {
+        std::vector<Outline> seen;
+        HintSprite* sprite = indicator();
+        if (!sprite) {
+            return seen;
+        }
+        sprite->start();
+        while (sprite->getInProgress()) {
+            sprite->increase(static_cast<float>(kFrameBudget));
+            seen.push_back(sprite->getInProgress() ? sprite->getCurrentPolygon()
+                                                   : sprite->getFullRect());
+        }
+        return seen;
+    }();
+    return outlines;
+}
+
+const Outline& largestOutline() {
+    const std::vector<Outline>& outlines = rechargeOutlines();
+    return *std::max_element(
+        outlines.begin(), outlines.end(),
+        [](const Outline& a, const Outline& b) { return a.size() < b.size(); });
+}
+
+bool ready(benchmark::State& state) {
+    if (!openSurface()) {
+        state.SkipWithError("no offscreen GL surface");
+        return false;
+    }
+    if (rechargeOutlines().empty()) {
+        state.SkipWithError("no hint_energy.png: build the app_package target");
+        return false;
+    }
+    return true;
+}
+
+void BM_HintTick(benchmark::State& state) {
+    if (!ready(state)) {
+        return;
+    }
+    PRFilledPolygon* polygon = indicator()->getPolygon();
+    for (auto _ : state) {
+        for (const Outline& outline : rechargeOutlines()) {
+            polygon->setPoints(outline);
+        }
+        benchmark::DoNotOptimize(polygon->getTrianglePoints().data());
+    }
+    state.counters["ticks"] = static_cast<double>(rechargeOutlines().size());
+}
+
+void BM_HintTickFloor(benchmark::State& state) {
+    if (!ready(state)) {
+        return;
+    }
+    Outline triangles;
+    for (auto _ : state) {
+        for (const Outline& outline : rechargeOutlines()) {
+            triangles.clear();
+            ReflexTriangulate::Process(outline, triangles);
+            benchmark::DoNotOptimize(triangles.data());
+        }
+    }
+    state.counters["ticks"] = static_cast<double>(rechargeOutlines().size());
+}
+
+void BM_HintTickLargest(benchmark::State& state) {
+    if (!ready(state)) {
+        return;
+    }
+    PRFilledPolygon* polygon = indicator()->getPolygon();
+    const Outline& outline = largestOutline();
+    for (auto _ : state) {
+        polygon->setPoints(outline);
+        benchmark::DoNotOptimize(polygon->getTrianglePoints().data());
+    }
+    state.counters["points"] = static_cast<double>(outline.size());
+}
+
+void BM_HintTickFloorLargest(benchmark::State& state) {
+    if (!ready(state)) {
+        return;
+    }
+    const Outline& outline = largestOutline();
+    Outline triangles;
+    for (auto _ : state) {
+        triangles.clear();
+        ReflexTriangulate::Process(outline, triangles);
+        benchmark::DoNotOptimize(triangles.data());
+    }
+    state.counters["points"] = static_cast<double>(outline.size());
+}
+
+BENCHMARK(BM_HintTick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintTickFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintTickLargest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HintTickFloorLargest)->Unit(benchmark::kMicrosecond);
+
+// Prints the console report as usual and then the ratios of the medians over the
+// repetitions, and the worst tick's share of a frame.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
+                mTimes[run.run_name.function_name].push_back(seconds(run));
+            }
+            // with --benchmark_report_aggregates_only only the aggregates come here
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                mMedians[run.run_name.function_name] = seconds(run);
+            }
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const double tick = median("BM_HintTick");
+        const double floor = median("BM_HintTickFloor");
+        if (tick > 0 && floor > 0) {
+            std::printf("HintTick / HintTickFloor (whole recharge) = %.2f\n", tick / floor);
+        }
+        const double largest = median("BM_HintTickLargest");
+        const double largestFloor = median("BM_HintTickFloorLargest");
+        if (largest > 0 && largestFloor > 0) {
+            std::printf("HintTickLargest / HintTickFloorLargest = %.2f\n", largest / largestFloor);
+            std::printf(
+                "largest tick: %.1f us = %.2f %% of a 16.67 ms frame (goal: at most 2 %%)\n",
+                largest * 1e6, 100.0 * largest / kFrameBudget);
+        }
+    }
+
+  private:
+    static double seconds(const Run& run) {
+        return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+    double median(const std::string& name) {
+        if (mMedians.count(name)) {
+            return mMedians[name];
+        }
+        std::vector<double>& times = mTimes[name];
+        if (times.empty()) {
+            return 0;
+        }
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
+
+    std::map<std::string, std::vector<double>> mTimes;
+    std::map<std::string, double> mMedians;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,308 @@
+#pragma once
+
+#include "Classes/db/DBManager.hpp"
+#include "Classes/game/FindButton.hpp"
+#include "Classes/game/FindItem.hpp"
+#include "Classes/game/GameScene.hpp"
+#include "Classes/game/PanZoomLayer.hpp"
+#include "Classes/menu/level/LevelMenuItem.hpp"
+#include "Classes/utils/GlobalUtility.hpp"
+#include "Classes/utils/PackageConfig.hpp"
+#include "Classes/utils/ResourceContainer.hpp"
+#include "Classes/utils/SettingsManager.hpp"
+#include "Classes/utils/SoundManager.hpp"
+#include "common/Canvas.hpp"
+#include "common/Output.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/base/AutoreleasePool.hpp"
+#include "engine/base/Set.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/platform/UserStore.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "engine/runtime/Director.hpp"
+#include "engine/runtime/Touch.hpp"
+#include "engine/runtime/TouchDispatcher.hpp"
+#include "engine/scene/Layer.hpp"
+#include "engine/scene/Scene.hpp"
+#include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/game/RecordingHost.hpp"
+#include "tests/game/db/ProgressFile.hpp"
+#include "tests/support/TempDir.hpp"
+
+#include <SDL_mixer.h>
+#include <cairo.h>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game_test {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0f / 60.0f;
+// the real package's first stage and the location of its levels
+constexpr const char* kGarden = "levels/garden/";
+
+inline void expectRect(const eng::Rect& actual, const eng::Rect& expected,
+                       float tolerance = 0.01f) {
+    EXPECT_NEAR(actual.origin.x, expected.origin.x, tolerance);
+    EXPECT_NEAR(actual.origin.y, expected.origin.y, tolerance);
+    EXPECT_NEAR(actual.size.width, expected.size.width, tolerance);
+    EXPECT_NEAR(actual.size.height, expected.size.height, tolerance);
+}
+
+inline eng::Rect frameOf(const eng::Node* node) {
+    return {node->getPosition(), node->getContentSize()};
+}
+
+/// The game scene on a real surface with the real package: the package is mirrored into a
+/// temporary folder by links (so tests can add levels with photographs of their own sizes),
+/// the progress database is a copy of the package's template, the host is a recording one,
+/// and frames are drawn through the director with GL at fixed steps. Fingers go through the
+/// director's touch dispatcher as the desktop input makes them (window points).
+class GlGameSceneTest : public eng::test::GlTest {
+  protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        const char* package = std::getenv("HO_TEST_PACKAGE_DIR");
+        if (!package || !fs::exists(fs::path(package) / "levels" / "stages.xml")) {
+            GTEST_SKIP() << "no built package: build the app_package target";
+        }
+        mPackage = package;
+        mirrorPackage();
+        eng::FileUtils& files = eng::FileUtils::getInstance();
+        mOldRoot = files.getPackageRoot();
+        mOldWritable = files.getWritablePath();
+        files.setPackageRoot(mDir.path());
+        files.setWritablePath(mDir.path());
+        ASSERT_TRUE(PackageConfig::load(mDir.file("package.conf")));
+        eng::TextureCache::getInstance().removeAllTextures();
+
+        fs::copy_file(mPackage / "db" / "progress.sqlite", mDir.file("progress.sqlite"));
+        host.host.dbFile = mDir.file("progress.sqlite");
+        ResourceContainer::initialize();
+        eng::UserStore::getInstance().setFilePath(mDir.file("user-store.txt"));
+        SettingsManager::initialize();
+        SoundManager::initialize();
+        director()->setOpenGLView(&surface());
+        useScreen(800, 480, 50);
+        DBManager::resetForTests();
+        DBManager::initialize();
+    }
+    void TearDown() override {
+        if (mPackage.empty()) {
+            return;
+        }
+        director()->resume();
+        director()->end();
+        director()->drawScene(0);
+        director()->setOpenGLView(nullptr);
+        dispatcher()->removeAllDelegates();
+        fingers.clear();
+        eng::AutoreleasePool::shared().drain();
+        eng::TextureCache::getInstance().removeAllTextures();
+        eng::AudioEngine::getInstance().end();
+        delete SettingsManager::mSettingsManager;
+        SettingsManager::mSettingsManager = nullptr;
+        eng::FileUtils& files = eng::FileUtils::getInstance();
+        files.setPackageRoot(mOldRoot);
+        files.setWritablePath(mOldWritable);
+        PackageConfig::load(files.fullPathForFilename("package.conf"));
+        delete GlobalUtility::globalUtility;
+        GlobalUtility::globalUtility = nullptr;
+        DBManager::resetForTests();
+    }
+
+    static eng::Director* director() { return eng::Director::getInstance(); }
+    static eng::TouchDispatcher* dispatcher() { return director()->getTouchDispatcher(); }
+
+    /// Screen metrics of a w × h window with a banner of `ads` points.
+    void useScreen(float w, float h, float ads) {
+        director()->setWinSize({w, h});
+        host.host.adsHeight = ads;
+        delete GlobalUtility::globalUtility;
+        GlobalUtility::globalUtility = nullptr;
+        GlobalUtility::initialize();
+    }
+
+    /// A level tile of the package's first stage (the garden's item data).
+    LevelMenuItem* level(std::uint32_t levelId, std::uint32_t start, std::uint32_t end,
+                         const std::string& location = kGarden) {
+        LevelMenuItem* item = LevelMenuItem::create((location + "icon.bn").c_str(), 3, 1, {100, 60},
+                                                    nullptr, nullptr);
+        EXPECT_NE(item, nullptr) << location;
+        item->setStageId(0);
+        item->setLevelId(levelId);
+        item->setLocation(location);
+        item->setStart(start);
+        item->setEnd(end);
+        return item;
+    }
+
+    /// A location of its own, "levels/<name>/": the garden's pictures and item data with a
+    /// photograph of w × h pixels (left half red, right half blue).
+    std::string location(const std::string& name, int w, int h) {
+        const fs::path folder = fs::path(mDir.path()) / "levels" / name;
+        fs::create_directories(folder);
+        for (const auto& entry : fs::directory_iterator(mPackage / "levels" / "garden")) {
+            if (entry.path().filename() != "background.bn") {
+                fs::create_symlink(entry.path(), folder / entry.path().filename());
+            }
+        }
+        pkg::Canvas canvas(w, h);
+        cairo_set_source_rgb(canvas.cr(), 1, 0, 0);
+        cairo_rectangle(canvas.cr(), 0, 0, w / 2.0, h);
+        cairo_fill(canvas.cr());
+        cairo_set_source_rgb(canvas.cr(), 0, 0, 1);
+        cairo_rectangle(canvas.cr(), w / 2.0, 0, w / 2.0, h);
+        cairo_fill(canvas.cr());
+        pkg::writeEncryptedArchive(folder / "background.bn", "background.jpg", canvas.encodeJpeg(),
+                                   PackageConfig::archivePassword());
+        return "levels/" + name + "/";
+    }
+
+    /// Runs the game scene of `item` as the director's scene and draws its first frame.
+    GameScene* play(LevelMenuItem* item) {
+        director()->runWithScene(GameScene::scene(item));
+        frames(1);
+        return gameScene();
+    }
+    /// The game scene of the running scene, or null.
+    static GameScene* gameScene() {
+        eng::Scene* running = director()->getRunningScene();
+        if (!running || running->getChildrenCount() == 0) {
+            return nullptr;
+        }
+        return dynamic_cast<GameScene*>(
+            static_cast<eng::Node*>(running->getChildren()->objectAtIndex(0)));
+    }
+    static void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            director()->drawScene(kFrame);
+        }
+    }
+
+    /// Effects playing on the silent device; none while it is closed.
+    static int effectsPlaying() {
+        return Mix_QuerySpec(nullptr, nullptr, nullptr) ? Mix_Playing(-1) : 0;
+    }
+
+    /// The listed cells of the scene's find list, bottom first.
+    static std::vector<FindItem*> cells(GameScene* scene) {
+        std::vector<FindItem*> list;
+        for (eng::Ref* child : *scene->getLeftLayer()->getChildren()) {
+            if (auto* cell = dynamic_cast<FindItem*>(child)) {
+                list.push_back(cell);
+            }
+        }
+        return list;
+    }
+    static std::vector<std::uint32_t> listedIds(GameScene* scene) {
+        std::vector<std::uint32_t> ids;
+        for (FindItem* cell : cells(scene)) {
+            ids.push_back(cell->getId());
+        }
+        return ids;
+    }
+    /// The hidden item of `id` on the photograph, or null.
+    static FindButton* button(GameScene* scene, std::uint32_t id) {
+        for (eng::Ref* child : *scene->getItemsLayer()->getChildren()) {
+            auto* b = static_cast<FindButton*>(child);
+            if (b->getId() == id) {
+                return b;
+            }
+        }
+        return nullptr;
+    }
+    /// The centre of a node's touch rectangle, in drawing coordinates.
+    static eng::Point centre(const FindButton* b) {
+        const eng::Rect r = b->rect();
+        return {r.origin.x + r.size.width * 0.5f, r.origin.y + r.size.height * 0.5f};
+    }
+
+    /// A point of `area` (drawing coordinates) on no hidden item at all.
+    static eng::Point onNoItem(GameScene* scene, const eng::Rect& area) {
+        for (float y = area.origin.y + 5; y < area.origin.y + area.size.height; y += 5) {
+            for (float x = area.origin.x + 5; x < area.origin.x + area.size.width; x += 5) {
+                bool free = true;
+                for (eng::Ref* child : *scene->getItemsLayer()->getChildren()) {
+                    free = free && !static_cast<FindButton*>(child)->rect().containsPoint({x, y});
+                }
+                if (free) {
+                    return {x, y};
+                }
+            }
+        }
+        ADD_FAILURE() << "no free point on the photograph";
+        return area.origin;
+    }
+    /// The colour the last frame drew at a point (drawing coordinates): the window's points
+    /// are stretched over the surface's drawable.
+    eng::Color4B drawnAt(const eng::Point& p) {
+        const eng::Size drawable = surface().getDrawableSize();
+        const eng::Size& win = director()->getWinSize();
+        const int x = static_cast<int>(p.x * drawable.width / win.width);
+        const int y = static_cast<int>((win.height - p.y) * drawable.height / win.height);
+        return pixelAt(frame(), x, y);
+    }
+
+    // --- fingers, in drawing coordinates
+    void press(int id, const eng::Point& at) {
+        fingers.resize(std::max<std::size_t>(fingers.size(), id + 1));
+        fingers[id] = eng::Touch::create(id, director()->convertToUI(at));
+        dispatcher()->touchesBegan(setOf({fingers[id]}));
+    }
+    void move(int id, const eng::Point& to) { moveAll({{id, to}}); }
+    void moveAll(std::vector<std::pair<int, eng::Point>> steps) {
+        eng::Set* set = eng::Set::create();
+        for (const auto& [id, to] : steps) {
+            fingers[id]->setTouchInfo(id, director()->convertToUI(to));
+            set->addObject(fingers[id]);
+        }
+        dispatcher()->touchesMoved(set);
+    }
+    void lift(int id) { dispatcher()->touchesEnded(setOf({fingers[id]})); }
+    void tap(const eng::Point& at) {
+        press(0, at);
+        lift(0);
+    }
+    eng::Point where(int id) const { return fingers[id]->getLocation(); }
+
+    ScopedHost host;
+    std::vector<eng::RefPtr<eng::Touch>> fingers;
+    TempDir mDir;
+
+  private:
+    static eng::Set* setOf(std::initializer_list<eng::Touch*> touches) {
+        eng::Set* set = eng::Set::create();
+        for (eng::Touch* touch : touches) {
+            set->addObject(touch);
+        }
+        return set;
+    }
+    // every entry of the package linked, the level folders one by one so tests can add more
+    void mirrorPackage() {
+        for (const auto& entry : fs::directory_iterator(mPackage)) {
+            if (entry.path().filename() != "levels") {
+                fs::create_symlink(entry.path(), fs::path(mDir.path()) / entry.path().filename());
+            }
+        }
+        fs::create_directories(fs::path(mDir.path()) / "levels");
+        for (const auto& entry : fs::directory_iterator(mPackage / "levels")) {
+            fs::create_symlink(entry.path(),
+                               fs::path(mDir.path()) / "levels" / entry.path().filename());
+        }
+    }
+
+    fs::path mPackage;
+    std::string mOldRoot;
+    std::string mOldWritable;
+};
+
+} // namespace game_test

@@ -1,0 +1,607 @@
+#include "Classes/game/GameSceneMenu.hpp"
+#include "engine/render/GraphicsRestore.hpp"
+#include "engine/scene/ParticleExamples.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/script/SceneDump.hpp"
+#include "tests/game/game/GameSceneFixture.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace game_test;
+
+namespace {
+
+struct Frames {
+    eng::Rect left, center, right, bottom, top;
+};
+
+} // namespace
+
+// The picture area is the photograph fitted and centred in the middle 75 % of the screen;
+// the frames close around it (widened by the horizontal margin, raised by the vertical one).
+TEST_F(GlGameSceneTest, PhotographFitsThePictureAreaAndTheFramesCloseAroundIt) {
+    struct Case {
+        const char* name;
+        float w, h, ads;
+        int photoW, photoH;
+        Frames expected;
+        float cell;
+    };
+    const float c = 40.0f / 3; // (600 − 573.33) / 2
+    const Case cases[] = {
+        {"1024 x 768 on 800 x 480 with banner 50: height-bound",
+         800,
+         480,
+         50,
+         1024,
+         768,
+         {{0, 50, 80 + c, 430},
+          {80 + c, 50, 600 - 2 * c, 430},
+          {680 - c, 50, 120 + c, 430},
+          {0, 0, 800, 50},
+          {80 + c, 480, 600 - 2 * c, 0}},
+         430.0f / 6},
+        {"1200 x 600 on 800 x 480 with banner 50: width-bound",
+         800,
+         480,
+         50,
+         1200,
+         600,
+         {{0, 115, 80, 430},
+          {80, 115, 600, 300},
+          {680, 115, 120, 430},
+          {0, 0, 800, 115},
+          {80, 415, 600, 130}},
+         50},
+        {"square on 1024 x 768 without banner: the list width is the cell",
+         1024,
+         768,
+         0,
+         900,
+         900,
+         {{0, 0, 102.4f, 768},
+          {102.4f, 0, 768, 768},
+          {870.4f, 0, 153.6f, 768},
+          {0, 0, 1024, 0},
+          {102.4f, 768, 768, 0}},
+         102.4f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        useScreen(k.w, k.h, k.ads);
+        GameScene* scene = play(level(0, 0, 5, location("fit", k.photoW, k.photoH)));
+        ASSERT_NE(scene, nullptr);
+        expectRect(frameOf(scene->getLeftLayer()), k.expected.left);
+        expectRect(frameOf(scene->getCenterLayer()), k.expected.center);
+        expectRect(frameOf(scene->getRightLayer()), k.expected.right);
+        expectRect(frameOf(scene->getBottomLayer()), k.expected.bottom);
+        expectRect(frameOf(scene->getTopLayer()), k.expected.top);
+
+        const eng::Size fitted = k.expected.center.size;
+        PanZoomLayer* zoom = scene->getZoomLayer();
+        EXPECT_EQ(zoom->getContentSize(), fitted);
+        EXPECT_EQ(scene->getItemsLayer()->getContentSize(), fitted);
+        EXPECT_FLOAT_EQ(zoom->getScale(), 1.0f);
+        EXPECT_EQ(zoom->getPosition(), eng::Point(0, 0));
+        EXPECT_EQ(zoom->getParent(), scene->getCenterLayer());
+        const std::vector<FindItem*> list = cells(scene);
+        ASSERT_FALSE(list.empty());
+        EXPECT_NEAR(list[0]->getContentSize().width, k.cell * 0.98f, 0.01f)
+            << "side = cell − 2 gaps";
+        fs::remove_all(mDir.file("levels/fit"));
+        director()->end();
+        frames(1);
+    }
+}
+
+// Six containers, z-order and tag k; the frames above the picture area; each frame shows its
+// part of one background stretched over the whole screen.
+TEST_F(GlGameSceneTest, ContainersLayersAndFrameCrops) {
+    GameScene* scene = play(level(0, 0, 5));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getChildrenCount(), 6u);
+    for (int k = 0; k < 6; ++k) {
+        const eng::Node* container = scene->getChildByTag(k);
+        ASSERT_NE(container, nullptr) << k;
+        EXPECT_EQ(container->getZOrder(), k);
+    }
+    EXPECT_EQ(scene->getCenterLayer()->getParent(), scene->getChildByTag(1));
+    const eng::Layer* framesInOrder[] = {scene->getLeftLayer(), scene->getTopLayer(),
+                                         scene->getRightLayer(), scene->getBottomLayer()};
+    eng::Array* frameLayers = scene->getChildByTag(2)->getChildren();
+    ASSERT_EQ(frameLayers->count(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const eng::Layer* layer = framesInOrder[i];
+        EXPECT_EQ(frameLayers->objectAtIndex(i), layer);
+        auto* crop = static_cast<eng::Sprite*>(layer->getChildren()->objectAtIndex(0));
+        EXPECT_EQ(crop->getZOrder(), 0);
+        EXPECT_EQ(crop->getContentSize(), layer->getContentSize());
+        // the crop, mapped back from texture pixels (y down) to screen points (y up)
+        const eng::Size texture = crop->getTexture()->getContentSize();
+        const float sx = texture.width / 800.0f;
+        const float sy = texture.height / 480.0f;
+        const eng::Rect r = crop->getTextureRect();
+        const eng::Rect onScreen(r.origin.x / sx,
+                                 (texture.height - r.origin.y - r.size.height) / sy,
+                                 r.size.width / sx, r.size.height / sy);
+        expectRect(onScreen, frameOf(layer), 0.05f);
+    }
+    const auto* icon = scene->getCancelledIcon();
+    EXPECT_EQ(icon->getParent(), scene->getCenterLayer());
+    EXPECT_EQ(icon->getZOrder(), 2);
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_EQ(icon->getContentSize(), eng::Size(33, 33)) << "22 × 22 at scale factor 1.5";
+}
+
+// The list is centred between the banner and the top edge, counting at most six cells;
+// cells beyond the sixth go on upwards at the same pitch.
+TEST_F(GlGameSceneTest, FindListIsCentredOnTheStripAboveTheBanner) {
+    struct Case {
+        const char* name;
+        std::uint32_t start, end;
+        int centred;
+    };
+    const Case cases[] = {{"3 items", 4, 6, 3}, {"8 items", 0, 7, 6}, {"6 items", 12, 17, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene* scene = play(level(0, c.start, c.end));
+        ASSERT_NE(scene, nullptr);
+        const std::vector<FindItem*> list = cells(scene);
+        ASSERT_EQ(list.size(), c.end - c.start + 1);
+        // 1200 x 800 in 600 x 430: 600 x 400, margin 15; 80 wide list: cell 400 / 6
+        const float cell = 400.0f / 6, gap = cell * 0.01f, side = cell - 2 * gap;
+        const eng::Node* left = scene->getLeftLayer();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(list[i]->getId(), c.start + i) << "a level played for the first time";
+            const eng::Point world = left->convertToWorldSpace(list[i]->getPosition());
+            EXPECT_NEAR(world.x, (80 - side) * 0.5f, 0.01f);
+            const float blockBottom =
+                50 + (430 - (c.centred * side + (c.centred - 1) * gap)) * 0.5f;
+            EXPECT_NEAR(world.y, blockBottom + i * (side + gap), 0.01f);
+        }
+        EXPECT_EQ(scene->getFindItems()->allKeys(), scene->getFindButtons()->allKeys());
+        EXPECT_EQ(scene->getFindButtons()->count(), list.size());
+        EXPECT_EQ(scene->getItemsLayer()->getChildrenCount(), 21u) << "every item is drawn";
+        director()->end();
+        frames(1);
+    }
+}
+
+namespace {
+
+// 480 x 320 without banner: scale factor 1, so the dead zone is 10 points; the garden's
+// 1200 x 800 photograph fits to 360 x 240 at (48, 40).
+class GlGameSceneTouches : public GlGameSceneTest {
+  protected:
+    void SetUp() override {
+        GlGameSceneTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        useScreen(480, 320, 0);
+    }
+
+    static eng::Point areaCentre(GameScene* scene) {
+        const eng::Node* area = scene->getCenterLayer();
+        const eng::Size& size = area->getContentSize();
+        return area->convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
+    }
+    static bool missMarkShown(GameScene* scene) { return scene->getCancelledIcon()->isVisible(); }
+};
+
+} // namespace
+
+TEST_F(GlGameSceneTouches, TapsDragsAndPinchesOnThePhotograph) {
+    enum Op { Press, PressSecond, Move, MoveBoth, Lift, LiftSecond };
+    struct Step {
+        Op op;
+        float dx = 0; // for moves: the step from the finger's current location
+    };
+    enum Where { OnItem, OnNoItem, OnItemOutOfRange, OnColumn };
+    struct Case {
+        const char* name;
+        Where where;
+        std::vector<Step> steps;
+        bool finds;
+        bool missMark;
+    };
+    const Case cases[] = {
+        {"tap on an item", OnItem, {{Press}, {Lift}}, true, false},
+        {"9 points in all, lifted on the item",
+         OnItem,
+         {{Press}, {Move, 4.5f}, {Move, -4.5f}, {Lift}},
+         true,
+         false},
+        {"12 points, then one more move",
+         OnItem,
+         {{Press}, {Move, 6}, {Move, -6}, {Move, 1}, {Lift}},
+         false,
+         false},
+        {"from 9 to 12 points with the last move, lifted at once",
+         OnItem,
+         {{Press}, {Move, 4.5f}, {Move, -4.5f}, {Move, 3}, {Lift}},
+         true,
+         false},
+        {"two fingers",
+         OnItem,
+         {{Press}, {PressSecond}, {MoveBoth, 5}, {MoveBoth, 5}, {LiftSecond}, {Lift}},
+         false,
+         false},
+        {"tap beside every item", OnNoItem, {{Press}, {Lift}}, false, true},
+        {"tap on an item outside the level's range",
+         OnItemOutOfRange,
+         {{Press}, {Lift}},
+         false,
+         true},
+        {"begins on the column, slides onto the picture",
+         OnColumn,
+         {{Press}, {Move, -200}, {Move, -20}, {Lift}},
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene* scene = play(level(0, 0, 5));
+        ASSERT_NE(scene, nullptr);
+        PanZoomLayer* zoom = scene->getZoomLayer();
+        ASSERT_FLOAT_EQ(zoom->getAllowDistanse(), 10.0f);
+        FindButton* target = button(scene, c.where == OnItemOutOfRange ? 10 : 2);
+        ASSERT_NE(target, nullptr);
+        ASSERT_GT(target->rect().size.width, 8.0f) << "room for the moves on the item";
+        eng::Point at = centre(target);
+        at.x -= 2;
+        if (c.where == OnNoItem) {
+            at = onNoItem(scene, frameOf(scene->getCenterLayer()));
+        } else if (c.where == OnColumn) {
+            at = scene->getRightLayer()->convertToWorldSpace({20, 100});
+        }
+        std::size_t seenByZoom = 0;
+        for (const Step& s : c.steps) {
+            switch (s.op) {
+            case Press:
+                press(0, at);
+                break;
+            case PressSecond:
+                press(1, areaCentre(scene));
+                break;
+            case Move:
+                move(0, where(0) + eng::Point(s.dx, 0));
+                break;
+            case MoveBoth:
+                moveAll({{0, where(0) - eng::Point(s.dx, 0)}, {1, where(1) + eng::Point(s.dx, 0)}});
+                break;
+            case Lift:
+                lift(0);
+                break;
+            case LiftSecond:
+                lift(1);
+                break;
+            }
+            seenByZoom = std::max(seenByZoom, zoom->gettouches()->count());
+        }
+        if (c.where != OnItemOutOfRange) {
+            EXPECT_EQ(target->isFindable(), !c.finds);
+        }
+        EXPECT_EQ(missMarkShown(scene), c.missMark);
+        if (c.missMark) {
+            const eng::Node* icon = scene->getCancelledIcon();
+            const eng::Point corner = icon->getParent()->convertToWorldSpace(icon->getPosition());
+            const eng::Size& size = icon->getContentSize();
+            EXPECT_NEAR(corner.x + size.width * 0.5f, at.x, 0.01f) << "centred on the tap";
+            EXPECT_NEAR(corner.y + size.height * 0.5f, at.y, 0.01f);
+        }
+        if (c.where == OnColumn) {
+            EXPECT_EQ(seenByZoom, 0u) << "the picture never saw the touch";
+            EXPECT_EQ(zoom->getPosition(), eng::Point(0, 0));
+        }
+        EXPECT_EQ(scene->getFindButtons()->count(), c.finds ? 5u : 6u);
+        director()->end();
+        frames(1);
+    }
+}
+
+namespace {
+
+eng::ParticleSystem* lastBurst(GameScene* scene) {
+    eng::ParticleSystem* burst = nullptr;
+    for (eng::Ref* child : *scene->getZoomLayer()->getChildren()) {
+        if (auto* system = dynamic_cast<eng::ParticleSystem*>(child)) {
+            burst = system;
+        }
+    }
+    return burst;
+}
+
+void expectColor(const eng::Color4F& actual, const eng::Color4F& expected) {
+    EXPECT_FLOAT_EQ(actual.r, expected.r);
+    EXPECT_FLOAT_EQ(actual.g, expected.g);
+    EXPECT_FLOAT_EQ(actual.b, expected.b);
+    EXPECT_FLOAT_EQ(actual.a, expected.a);
+}
+
+} // namespace
+
+// A find: a yellow burst on the item, its picture fades, the cell turns, the sound plays; the
+// last find ends the level 2.0 s later.
+TEST_F(GlGameSceneTouches, FindingEveryItemEndsTheLevelTwoSecondsAfterTheLast) {
+    GameScene* scene = play(level(0, 4, 6));
+    ASSERT_NE(scene, nullptr);
+    for (std::uint32_t id : {6u, 4u, 5u}) {
+        SCOPED_TRACE(id);
+        FindButton* b = button(scene, id);
+        const int childrenBefore = static_cast<int>(scene->getZoomLayer()->getChildrenCount());
+        tap(centre(b));
+        EXPECT_FALSE(b->isFindable());
+        EXPECT_FALSE(scene->getCancelledIcon()->isVisible());
+        EXPECT_EQ(scene->getFindItems()->objectForKey(id), nullptr);
+        EXPECT_EQ(b->getParent(), scene->getItemsLayer()) << "the found item stays, fading";
+        EXPECT_GE(effectsPlaying(), 1) << "the found sound";
+
+        eng::ParticleSystem* burst = lastBurst(scene);
+        ASSERT_NE(burst, nullptr);
+        EXPECT_EQ(burst->getZOrder(), childrenBefore);
+        const eng::Size half(b->getNodeSize().width * 0.5f, b->getNodeSize().height * 0.5f);
+        EXPECT_EQ(burst->getPosition(), b->getPosition() + eng::Point(half.width, half.height));
+        EXPECT_FLOAT_EQ(burst->getDuration(), 0.8f);
+        expectColor(burst->getStartColor(), {1, 1, 0, 150 / 255.0f});
+        expectColor(burst->getEndColorVar(), {1, 1, 0, 150 / 255.0f});
+    }
+    for (FindItem* cell : cells(scene)) {
+        EXPECT_TRUE(cell->isFound()) << cell->getId();
+    }
+    frames(114);
+    EXPECT_EQ(scene->getLevelComplete(), 0) << "1.9 s after the last find";
+    frames(12);
+    EXPECT_EQ(scene->getLevelComplete(), 1) << "2.1 s after the last find";
+    const auto* picture = static_cast<eng::Sprite*>(button(scene, 4)->getItemSprite());
+    EXPECT_EQ(picture->getOpacity(), 0) << "faded out over 1.7 s";
+}
+
+// Every setting of the star burst that the game sets over the fireworks preset.
+TEST_F(GlGameSceneTouches, StarBurstSettings) {
+    useScreen(800, 480, 50); // scale factor 1.5
+    GameScene* scene = play(level(0, 0, 5));
+    ASSERT_NE(scene, nullptr);
+    FindButton* b = button(scene, 3);
+    scene->showParticle(b, 3.0f, {0, 255, 0, 150});
+    auto* burst = dynamic_cast<eng::ParticleFireworks*>(lastBurst(scene));
+    ASSERT_NE(burst, nullptr) << "made from the fireworks preset";
+    EXPECT_NE(burst->getTexture(), nullptr);
+    EXPECT_NE(burst->getTexture()->getSourcePath().find("star.png"), std::string::npos);
+    EXPECT_TRUE(burst->isAutoRemoveOnFinish());
+    EXPECT_FLOAT_EQ(burst->getEmissionRate(), 228);
+    EXPECT_EQ(burst->getEmitterMode(), eng::ParticleSystem::EmitterMode::Gravity);
+    EXPECT_EQ(burst->getTotalParticles(), 500u);
+    EXPECT_EQ(burst->getPositionType(), eng::ParticleSystem::PositionType::Relative);
+    EXPECT_FLOAT_EQ(burst->getStartSize(), 12);
+    EXPECT_FLOAT_EQ(burst->getStartSizeVar(), 3);
+    EXPECT_FLOAT_EQ(burst->getLife(), 1);
+    EXPECT_FLOAT_EQ(burst->getLifeVar(), 1);
+    EXPECT_FLOAT_EQ(burst->getAngle(), 90);
+    EXPECT_FLOAT_EQ(burst->getAngleVar(), 30);
+    EXPECT_EQ(burst->getGravity(), eng::Point(0, -90));
+    EXPECT_FLOAT_EQ(burst->getRadialAccel(), 20);
+    EXPECT_FLOAT_EQ(burst->getRadialAccelVar(), 50);
+    EXPECT_FLOAT_EQ(burst->getSpeed(), 90);
+    EXPECT_FLOAT_EQ(burst->getSpeedVar(), 30);
+    const eng::Color4F green{0, 1, 0, 150 / 255.0f};
+    expectColor(burst->getStartColor(), green);
+    expectColor(burst->getStartColorVar(), green);
+    expectColor(burst->getEndColor(), green);
+    expectColor(burst->getEndColorVar(), green);
+    EXPECT_FLOAT_EQ(burst->getDuration(), 3.0f);
+    EXPECT_TRUE(burst->isBlendAdditive());
+    frames(300);
+    EXPECT_EQ(lastBurst(scene), nullptr) << "removed from the picture once finished";
+}
+
+// The zoom button switches between the whole picture and the largest zoom on its centre;
+// the hidden items' touch rectangles follow.
+TEST_F(GlGameSceneTest, ZoomButtonSwitchesBetweenBothBounds) {
+    GameScene* scene = play(level(0, 0, 5, location("wide", 1200, 600))); // fits to 600 x 300
+    ASSERT_NE(scene, nullptr);
+    PanZoomLayer* zoom = scene->getZoomLayer();
+    ASSERT_EQ(zoom->getContentSize(), eng::Size(600, 300));
+    FindButton* b = button(scene, 0);
+    const eng::Size atOne = b->getContentSize();
+    struct Step {
+        float scale;
+        eng::Point position;
+    };
+    const Step steps[] = {{3, {-600, -300}}, {1, {0, 0}}, {3, {-600, -300}}};
+    for (const Step& s : steps) {
+        scene->zoom();
+        EXPECT_FLOAT_EQ(zoom->getScale(), s.scale);
+        EXPECT_EQ(zoom->getPosition(), s.position);
+        EXPECT_EQ(b->getContentSize(), eng::Size(atOne.width * s.scale, atOne.height * s.scale));
+    }
+    zoom->setScale(2.0f); // as a pinch leaves it
+    scene->zoom();
+    EXPECT_FLOAT_EQ(zoom->getScale(), 1.0f) << "after a pinch, back to the whole picture";
+}
+
+// The hint goes to the last-listed item still to be found: with 4, 5, 6 listed and 6 found,
+// item 5 comes to the middle of the picture area (as far as the bounds allow) under a
+// green burst.
+TEST_F(GlGameSceneTouches, HintCentresTheLastListedItemStillToFind) {
+    GameScene* scene = play(level(0, 4, 6));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(listedIds(scene), (std::vector<std::uint32_t>{4, 5, 6}));
+    tap(centre(button(scene, 6)));
+    ASSERT_FALSE(button(scene, 6)->isFindable());
+    scene->zoom(); // room to move: scale 3
+    PanZoomLayer* zoom = scene->getZoomLayer();
+    const eng::Size fitted = zoom->getContentSize();
+    const eng::Point middle = areaCentre(scene);
+    const eng::Point from = zoom->getPosition();
+    const eng::Point item = centre(button(scene, 5));
+    const int effectsBefore = effectsPlaying();
+
+    scene->hint();
+    auto clamp = [](float v, float lo, float hi) { return std::min(std::max(v, lo), hi); };
+    const eng::Point expected(clamp(from.x + middle.x - item.x, -2 * fitted.width, 0),
+                              clamp(from.y + middle.y - item.y, -2 * fitted.height, 0));
+    EXPECT_NEAR(zoom->getPosition().x, expected.x, 0.01f);
+    EXPECT_NEAR(zoom->getPosition().y, expected.y, 0.01f);
+    eng::ParticleSystem* burst = lastBurst(scene);
+    ASSERT_NE(burst, nullptr);
+    FindButton* five = button(scene, 5);
+    EXPECT_EQ(burst->getPosition(),
+              five->getPosition() +
+                  eng::Point(five->getNodeSize().width * 0.5f, five->getNodeSize().height * 0.5f));
+    EXPECT_FLOAT_EQ(burst->getDuration(), 3.0f);
+    expectColor(burst->getStartColor(), {0, 1, 0, 150 / 255.0f});
+    EXPECT_GT(effectsPlaying(), effectsBefore) << "the hint sound";
+    EXPECT_TRUE(five->isFindable()) << "the hint finds nothing";
+    EXPECT_EQ(scene->getFindItems()->count(), 2u);
+}
+
+TEST_F(GlGameSceneTouches, HintWithNothingLeftDoesNothing) {
+    GameScene* scene = play(level(0, 2, 2));
+    ASSERT_NE(scene, nullptr);
+    tap(centre(button(scene, 2)));
+    const std::size_t children = scene->getZoomLayer()->getChildrenCount();
+    scene->hint();
+    EXPECT_EQ(scene->getZoomLayer()->getChildrenCount(), children) << "no burst";
+}
+
+// An item whose picture cannot be read is left out: not drawn, not listed, not touchable;
+// the level ends once the others are found.
+TEST_F(GlGameSceneTouches, ItemsWithDamagedArchivesAreLeftOutOfTheLevel) {
+    const std::string broken = location("broken", 1200, 800);
+    for (const char* name : {"item_2.bn", "find_3.bn"}) {
+        fs::remove(mDir.file(broken + name));
+        pkg::writeTextFile(mDir.file(broken + name), "not an archive");
+    }
+    GameScene* scene = play(level(0, 0, 5, broken));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(listedIds(scene), (std::vector<std::uint32_t>{0, 1, 4, 5}));
+    EXPECT_EQ(button(scene, 2), nullptr);
+    EXPECT_EQ(button(scene, 3), nullptr) << "a listed item needs both pictures";
+    EXPECT_EQ(scene->getItemsLayer()->getChildrenCount(), 19u);
+    for (std::uint32_t id : {0u, 1u, 4u, 5u}) {
+        tap(centre(button(scene, id)));
+    }
+    EXPECT_EQ(scene->getFindButtons()->count(), 0u);
+    frames(130);
+    EXPECT_EQ(scene->getLevelComplete(), 1);
+}
+
+TEST_F(GlGameSceneTest, DumpNamesTheLevelItsCompletionAndWhetherItTakesInput) {
+    GameScene* scene = play(level(14, 0, 5));
+    ASSERT_NE(scene, nullptr);
+    const nlohmann::json dump = eng::SceneDump::dumpNode(*scene);
+    EXPECT_EQ(dump["class"], "GameScene");
+    EXPECT_EQ(dump["properties"]["levelId"], 14);
+    EXPECT_EQ(dump["properties"]["levelComplete"], 0);
+    EXPECT_EQ(dump["properties"]["active"], true);
+    scene->deactivateDelegates();
+    EXPECT_EQ(eng::SceneDump::dumpNode(*scene)["properties"]["active"], false);
+    scene->activateDelegates();
+}
+
+// A level completed before is shuffled on every start, so its range picks other items; one
+// skipped or never passed keeps the order of the item data.
+TEST_F(GlGameSceneTest, CompletedLevelsAreShuffled) {
+    struct Case {
+        const char* name;
+        const char* row; // the progress row stored before the start, if any
+        bool shuffled;
+    };
+    const Case cases[] = {{"never passed", nullptr, false},
+                          {"skipped", "insert into hidden_objects values (3, 0)", false},
+                          {"completed", "insert into hidden_objects values (3, 1)", true}};
+    ProgressFile progress(mDir.file("progress.sqlite"), false);
+    // the shuffle seeds the C library's generator from the clock once: seed it over that
+    eng::Array* pair = eng::Array::create();
+    pair->addObject(eng::Node::create());
+    pair->addObject(eng::Node::create());
+    GlobalUtility::shuffle(pair);
+    srandom(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        progress.exec("delete from hidden_objects");
+        if (c.row) {
+            progress.exec(c.row);
+        }
+        std::vector<std::uint32_t> firstStart;
+        for (int start = 0; start < 2; ++start) {
+            GameScene* scene = play(level(3, 0, 5));
+            ASSERT_NE(scene, nullptr);
+            EXPECT_EQ(scene->getItemsLayer()->getChildrenCount(), 21u);
+            const std::vector<std::uint32_t> ids = listedIds(scene);
+            if (!c.shuffled) {
+                EXPECT_EQ(ids, (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5}));
+            } else if (start == 0) {
+                firstStart = ids;
+            } else {
+                EXPECT_NE(ids, firstStart) << "a new order on every start";
+            }
+            director()->end();
+            frames(1);
+        }
+    }
+}
+
+// A surface re-created mid-level (the engine's graphics restore) keeps the scene and its
+// progress, and the photograph draws again from its archive's texture.
+TEST_F(GlGameSceneTest, RecreatedSurfaceKeepsTheLevel) {
+    GameScene* scene = play(level(0, 0, 5, location("restore", 1200, 800)));
+    ASSERT_NE(scene, nullptr);
+    tap(centre(button(scene, 0)));
+    ASSERT_EQ(scene->getFindButtons()->count(), 5u);
+    const eng::Rect area = frameOf(scene->getCenterLayer());
+    const eng::Point red = onNoItem(scene, {area.origin, {area.size.width / 2, area.size.height}});
+    const eng::Point blue = onNoItem(scene, {area.origin + eng::Point(area.size.width / 2, 0),
+                                             {area.size.width / 2, area.size.height}});
+    frames(1);
+    const eng::Color4B redBefore = drawnAt(red);
+    const eng::Color4B blueBefore = drawnAt(blue);
+    EXPECT_GT(redBefore.r, 200);
+    EXPECT_GT(blueBefore.b, 200);
+
+    surface().loseContext();
+    ASSERT_TRUE(surface().recreateContext()) << surface().getError();
+    ASSERT_TRUE(eng::GraphicsRestore::restore());
+    frames(1);
+    EXPECT_EQ(gameScene(), scene);
+    EXPECT_EQ(scene->getFindButtons()->count(), 5u);
+    EXPECT_TRUE(cells(scene)[0]->isFound());
+    EXPECT_TRUE(scene->getActive());
+    const eng::Color4B redAfter = drawnAt(red);
+    const eng::Color4B blueAfter = drawnAt(blue);
+    EXPECT_EQ(redAfter.r, redBefore.r);
+    EXPECT_EQ(blueAfter.b, blueBefore.b);
+    tap(centre(button(scene, 1)));
+    EXPECT_EQ(scene->getFindButtons()->count(), 4u) << "play goes on";
+}
+
+// Switched off (an overlay open): no touches reach the scene or the picture, and the pending
+// end of the level waits; switched on again, everything goes on where it stood.
+TEST_F(GlGameSceneTouches, SwitchedOffTheSceneTakesNoInputAndFreezesItsWork) {
+    GameScene* scene = play(level(0, 4, 5));
+    ASSERT_NE(scene, nullptr);
+    tap(centre(button(scene, 4)));
+    tap(centre(button(scene, 5)));
+    frames(60);
+    scene->deactivateDelegates();
+    EXPECT_FALSE(scene->getActive());
+    EXPECT_FALSE(scene->getZoomLayer()->isTouchEnabled());
+    EXPECT_FALSE(dispatcher()->hasDelegate(scene));
+    EXPECT_FALSE(dispatcher()->hasDelegate(scene->getZoomLayer()));
+    tap(onNoItem(scene, frameOf(scene->getCenterLayer())));
+    EXPECT_FALSE(scene->getCancelledIcon()->isVisible()) << "the tap reached nothing";
+    frames(200);
+    EXPECT_EQ(scene->getLevelComplete(), 0) << "the delayed end is frozen";
+
+    scene->activateDelegates();
+    EXPECT_TRUE(scene->getActive());
+    EXPECT_TRUE(dispatcher()->hasDelegate(scene));
+    EXPECT_TRUE(dispatcher()->hasDelegate(scene->getZoomLayer()));
+    frames(55);
+    EXPECT_EQ(scene->getLevelComplete(), 0);
+    frames(10);
+    EXPECT_EQ(scene->getLevelComplete(), 1) << "the second second after the menu closed";
+}
