@@ -1,5 +1,5 @@
 #include "Classes/game/GameSceneMenu.hpp"
-#include "engine/render/GraphicsRestore.hpp"
+#include "engine/runtime/GraphicsRestore.hpp"
 #include "engine/scene/ParticleExamples.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/script/SceneDump.hpp"
