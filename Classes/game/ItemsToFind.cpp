@@ -2,47 +2,40 @@
 
 #include "Classes/game/FindButton.hpp"
 #include "Classes/game/FindItem.hpp"
+#include "Classes/game/GameScene.hpp"
 #include "engine/runtime/Director.hpp"
-
-#include <map>
+#include "engine/scene/Layer.hpp"
 
 namespace {
 
-struct Walk {
-    std::vector<const FindItem*> cells;
-    std::map<std::uint32_t, const FindButton*> buttons;
-};
-
-void collect(const eng::Node& node, Walk& walk) {
-    if (const auto* cell = dynamic_cast<const FindItem*>(&node)) {
-        walk.cells.push_back(cell);
-    } else if (const auto* button = dynamic_cast<const FindButton*>(&node)) {
-        walk.buttons.emplace(button->getId(), button);
+const FindButton* buttonOf(const GameScene& scene, std::uint32_t id) {
+    for (eng::Ref* child : *scene.getItemsLayer()->getChildren()) {
+        const auto* button = dynamic_cast<const FindButton*>(child);
+        if (button && button->getId() == id) {
+            return button;
+        }
     }
-    for (eng::Ref* child : *node.getChildren()) {
-        collect(*static_cast<const eng::Node*>(child), walk);
-    }
+    return nullptr;
 }
 
 } // namespace
 
-bool ItemsToFind::read(const eng::Node& screen, std::vector<Entry>& entries, std::string& error) {
-    Walk walk;
-    collect(screen, walk);
+bool ItemsToFind::read(const GameScene& scene, std::vector<Entry>& entries, std::string& error) {
     entries.clear();
     const eng::Director* director = eng::Director::getInstance();
-    for (const FindItem* cell : walk.cells) {
-        if (cell->isFound()) {
+    for (eng::Ref* child : *scene.getLeftLayer()->getChildren()) {
+        const auto* cell = dynamic_cast<const FindItem*>(child);
+        if (!cell || cell->isFound()) {
             continue;
         }
-        const auto button = walk.buttons.find(cell->getId());
-        if (button == walk.buttons.end()) {
+        const FindButton* button = buttonOf(scene, cell->getId());
+        if (!button) {
             entries.clear();
             error = "item " + std::to_string(cell->getId()) +
                     " is listed but has no FindButton on the picture";
             return false;
         }
-        const eng::Rect r = button->second->rect();
+        const eng::Rect r = button->rect();
         const eng::Point centre(r.origin.x + r.size.width * 0.5f,
                                 r.origin.y + r.size.height * 0.5f);
         entries.push_back({cell->getId(), director->convertToUI(centre)});

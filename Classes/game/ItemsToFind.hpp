@@ -6,17 +6,14 @@
 #include <string>
 #include <vector>
 
-namespace eng {
-class Node;
-}
+class GameScene;
 
-/// What is left to find on a game screen, read from its nodes as a player would see it:
-/// the find-list cells (`FindItem`s) still in their to-find look, in list order, each with
-/// the on-screen centre of its `FindButton`.
+/// What is left to find on a game scene, read from its nodes as a player would see it:
+/// the find-list cells (`FindItem`s of the left layer) still in their to-find look, in list
+/// order, each with the on-screen centre of the `FindButton` of its id in the items layer.
 ///
-/// List order is the order of the cells in a depth-first walk of the screen in drawing
-/// order: the game scene adds its cells to the left layer at one z-order, in order of
-/// creation, so the walk meets them from the lowest cell upwards.
+/// List order is the left layer's child order: the game scene adds its cells there at one
+/// z-order, in order of creation, so they come from the lowest cell upwards.
 ///
 /// The centre is where a finger would tap: the middle of the button's touch rectangle in
 /// world coordinates, converted to window points (origin top-left). It is not checked
@@ -31,7 +28,7 @@ class ItemsToFind {
         eng::Point windowCentre;
     };
 
-    /// Reads the items left under `screen` into `entries`, in list order. False with `error`
-    /// set when a cell still to be found has no `FindButton` of its id under `screen`.
-    static bool read(const eng::Node& screen, std::vector<Entry>& entries, std::string& error);
+    /// Reads the items left on `scene` into `entries`, in list order. False with `error` set
+    /// when a cell still to be found has no `FindButton` of its id in the items layer.
+    static bool read(const GameScene& scene, std::vector<Entry>& entries, std::string& error);
 };

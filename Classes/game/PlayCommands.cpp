@@ -2,7 +2,6 @@
 
 #include "Classes/game/GameScene.hpp"
 #include "Classes/game/ItemsToFind.hpp"
-#include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/menu/level/LevelMenuItem.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Scene.hpp"
@@ -34,15 +33,20 @@ GameScene* runningGameScene(const std::string& command, std::string& error) {
     return game;
 }
 
-/// The items left on the running game scene; false after `context.fail`.
-bool readLeft(eng::ScriptContext& context, const std::string& command,
-              std::vector<ItemsToFind::Entry>& left) {
+/// The running game scene with the items left on it; null after `context.fail`.
+GameScene* readLeft(eng::ScriptContext& context, const std::string& command,
+                    std::vector<ItemsToFind::Entry>& left) {
     std::string error;
     GameScene* game = runningGameScene(command, error);
-    if (!game || !ItemsToFind::read(*game, left, error)) {
-        return context.fail(error.rfind(command, 0) == 0 ? error : command + ": " + error);
+    if (!game) {
+        context.fail(error);
+        return nullptr;
     }
-    return true;
+    if (!ItemsToFind::read(*game, left, error)) {
+        context.fail(command + ": " + error);
+        return nullptr;
+    }
+    return game;
 }
 
 void tapAt(eng::ScriptContext& context, const eng::Point& at) {
@@ -90,11 +94,12 @@ bool findAll(eng::ScriptContext& context, const eng::ScriptCommand&) {
 
 bool writeLeft(eng::ScriptContext& context, const eng::ScriptCommand& command) {
     std::vector<ItemsToFind::Entry> left;
-    if (!readLeft(context, "left", left)) {
+    const GameScene* game = readLeft(context, "left", left);
+    if (!game) {
         return false;
     }
     nlohmann::json out;
-    const LevelMenuItem* level = LevelMenu::currentLevelMenuItem();
+    const LevelMenuItem* level = game->getLevelMenuItem();
     out["levelId"] = level ? nlohmann::json(level->getLevelId()) : nlohmann::json(nullptr);
     out["left"] = nlohmann::json::array();
     for (const ItemsToFind::Entry& entry : left) {

@@ -12,8 +12,9 @@ class ScriptCommandRegistry;
 /// | `find`      | taps the centre of the first item still to be found, in list order    |
 /// | `find-all`  | taps each item still to be found once, in list order, re-reading the   |
 /// |             | list before each tap; fails when any is left after that                |
-/// | `left PATH` | writes what is left as JSON: {"levelId": the current level's id or     |
-/// |             | null, "left": [{"id", "window": [x, y]}, ...]} in list order           |
+/// | `left PATH` | writes what is left as JSON: {"levelId": the scene's level id (null    |
+/// |             | without a level), "left": [{"id", "window": [x, y]}, ...]} in list     |
+/// |             | order, "window" being the centre a tap would use                      |
 ///
 /// A tap is the `tap` command's: finger 0 down, a frame, up, a frame, through the host
 /// glue's input queue. It lands where the item lies even when that is outside the picture
