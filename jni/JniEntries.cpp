@@ -89,8 +89,10 @@ JNIEXPORT jboolean JNICALL Java_com_corvantis_host_NativeBridge_shouldQuit(JNIEn
 }
 
 JNIEXPORT jstring JNICALL Java_com_corvantis_host_NativeBridge_runScript(JNIEnv* env, jclass,
-                                                                         jstring path) {
+                                                                         jstring path,
+                                                                         jboolean paced) {
     eng::ScriptPlayer player(NativeHost::getInstance().getGlue());
+    player.setPaced(paced == JNI_TRUE);
     if (player.runFile(stringFromJava(env, path).value_or(""))) {
         return nullptr;
     }
