@@ -1,18 +1,17 @@
 #include "PackageBuilder.hpp"
 
 #include "ContentCheck.hpp"
+#include "IconStrip.hpp"
 #include "ItemLayout.hpp"
+#include "LevelArt.hpp"
 #include "LocalizedStrings.hpp"
 #include "PackageConfig.hpp"
 #include "Preview.hpp"
 #include "ProgressTemplate.hpp"
 #include "ThreadPool.hpp"
+#include "audio/Sounds.hpp"
 #include "common/Output.hpp"
 #include "db/LevelDocuments.hpp"
-
-#include "IconStrip.hpp"
-#include "LevelArt.hpp"
-#include "audio/Sounds.hpp"
 #include "ui/Interface.hpp"
 
 #include <algorithm>
