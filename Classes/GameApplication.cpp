@@ -2,6 +2,7 @@
 
 #include "Classes/db/DBManager.hpp"
 #include "Classes/game/GameScene.hpp"
+#include "Classes/game/PlayCommands.hpp"
 #include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/PauseMenu.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
@@ -11,6 +12,7 @@
 #include "Classes/utils/SoundManager.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/script/ScriptCommandRegistry.hpp"
 
 namespace {
 
@@ -34,6 +36,9 @@ constexpr double kAnimationInterval = 0.016666666666666666;
 // 10. MenuManager::initialize with no scene delegate
 // 11. the first scene: an empty scene stands where the main menu's scene will run
 bool GameApplication::applicationDidFinishLaunching() {
+    // before the host parses a --script file, which may use them; a second launch in one
+    // process finds them there already
+    PlayCommands::addTo(eng::ScriptCommandRegistry::getInstance());
     eng::Director* director = eng::Director::getInstance();
     director->setDisplayStats(false);
     director->setAnimationInterval(kAnimationInterval);
