@@ -1,6 +1,9 @@
 #include "Classes/GameApplication.hpp"
 
 #include "Classes/db/DBManager.hpp"
+#include "Classes/game/GameScene.hpp"
+#include "Classes/menu/MenuManager.hpp"
+#include "Classes/menu/PauseMenu.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
@@ -28,7 +31,7 @@ constexpr double kAnimationInterval = 0.016666666666666666;
 //  7. ResourceContainer::initialize
 //  8. DBManager::initialize
 //  9. LevelMenu::initialize
-// 10. [MenuManager::initialize with no scene delegate]
+// 10. MenuManager::initialize with no scene delegate
 // 11. the first scene: an empty scene stands where the main menu's scene will run
 bool GameApplication::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
@@ -40,13 +43,21 @@ bool GameApplication::applicationDidFinishLaunching() {
     ResourceContainer::initialize();
     DBManager::initialize();
     LevelMenu::initialize();
+    MenuManager::initialize();
     director->runWithScene(eng::Scene::create());
     return true;
 }
 
-// Showing the pause menu when a level is in play comes first once the game scene exists.
+// A level in play with no overlay open comes back with the pause menu shown.
 void GameApplication::applicationDidEnterBackground() {
     eng::Director* director = eng::Director::getInstance();
+    eng::Scene* running = director->getRunningScene();
+    if (running && running->getChildrenCount() > 0) {
+        GameScene* game = dynamic_cast<GameScene*>(running->getChildren()->at<eng::Node>(0));
+        if (game && game->getActive()) {
+            MenuManager::showMenu(PauseMenu::kId);
+        }
+    }
     director->pause();
     director->stopAnimation();
     SoundManager::pauseBackgroundMusic();
