@@ -16,6 +16,7 @@
 #include "Classes/scene/TiledMenuItem.hpp"
 #include "Classes/utils/GameAssert.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
+#include "Classes/utils/LoadingUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/ResourceItem.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
@@ -270,6 +271,7 @@ void LevelMenu::describe(eng::PropertyWriter& writer) const {
 
 void LevelMenu::launchLevel(eng::Ref* sender) {
     mCurrentTile = static_cast<LevelMenuItem*>(sender);
+    LoadingUtility::show(this, eng::callHandler(&LevelMenu::goGame));
 }
 
 void LevelMenu::goGame() {

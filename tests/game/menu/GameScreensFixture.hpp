@@ -5,9 +5,11 @@
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/PackageConfig.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
+#include "Classes/utils/SettingsManager.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Set.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/platform/UserStore.hpp"
 #include "engine/runtime/BackKeyDispatcher.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/Touch.hpp"
@@ -32,7 +34,8 @@ namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60.0f;
 
 /// The game's screens on a real surface with the real package, a recording host and a
-/// progress file made from the package's template in a temporary folder. The window is
+/// progress file made from the package's template and the preferences of a first run, both
+/// in a temporary folder. The window is
 /// 800 × 480 points (scale factor 1.5) with no banner unless a test says otherwise.
 ///
 /// A test may swap the stage list for its own (`useStageList`): the package is then seen
@@ -53,6 +56,11 @@ class GlGameScreens : public eng::test::GlTest {
         mOldRoot = files.getPackageRoot();
         files.setPackageRoot(mPackage);
         files.setWritablePath(mData.path());
+        // preferences of a first run, in a store of their own
+        eng::UserStore::getInstance().setFilePath(mData.file("user-store.txt"));
+        SettingsManager::initialize();
+        SettingsManager::initPrefsById(0);
+        SettingsManager::initPrefsById(1);
         PackageConfig::load(files.fullPathForFilename("package.conf"));
         eng::Director::getInstance()->setWinSize({800, 480});
         delete GlobalUtility::globalUtility;
@@ -81,6 +89,7 @@ class GlGameScreens : public eng::test::GlTest {
         director->getTouchDispatcher()->removeAllDelegates();
         eng::AutoreleasePool::shared().drain();
         eng::FileUtils::getInstance().setPackageRoot(mOldRoot);
+        eng::UserStore::getInstance().setFilePath(mData.file("after-test.txt"));
         delete GlobalUtility::globalUtility;
         GlobalUtility::globalUtility = nullptr;
     }
