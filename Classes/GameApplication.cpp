@@ -2,6 +2,7 @@
 
 #include "Classes/db/DBManager.hpp"
 #include "Classes/game/GameScene.hpp"
+#include "Classes/menu/GameMenu.hpp"
 #include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/PauseMenu.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
@@ -19,8 +20,7 @@ constexpr double kAnimationInterval = 0.016666666666666666;
 
 } // namespace
 
-// The start-up order; each service may rely on those before it. Steps whose service is not
-// part of the game yet are named in brackets and skipped:
+// The start-up order; each service may rely on those before it:
 //  1. director view: the host glue gave the director its window size and content scale
 //     when it opened the surface, so there is nothing left to hand over here
 //  2. frame-rate statistics off
@@ -32,7 +32,7 @@ constexpr double kAnimationInterval = 0.016666666666666666;
 //  8. DBManager::initialize
 //  9. LevelMenu::initialize
 // 10. MenuManager::initialize with no scene delegate
-// 11. the first scene: an empty scene stands where the main menu's scene will run
+// 11. the main menu's scene runs as the first scene
 bool GameApplication::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
     director->setDisplayStats(false);
@@ -44,7 +44,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     DBManager::initialize();
     LevelMenu::initialize();
     MenuManager::initialize();
-    director->runWithScene(eng::Scene::create());
+    director->runWithScene(GameMenu::scene());
     return true;
 }
 

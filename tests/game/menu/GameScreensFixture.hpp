@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Classes/db/DBManager.hpp"
+#include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/PackageConfig.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/SettingsManager.hpp"
+#include "Classes/utils/SoundManager.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Set.hpp"
 #include "engine/platform/FileUtils.hpp"
@@ -66,12 +68,14 @@ class GlGameScreens : public eng::test::GlTest {
         delete GlobalUtility::globalUtility;
         GlobalUtility::globalUtility = nullptr;
         GlobalUtility::initialize();
+        SoundManager::initialize();
         ResourceContainer::initialize();
         mDbPath = mData.file("progress.sqlite");
         fs::copy_file(fs::path(mPackage) / "db" / "progress.sqlite", mDbPath);
         scoped.host.dbFile = mDbPath;
         DBManager::resetForTests();
         DBManager::initialize();
+        MenuManager::initialize();
         mReady = true;
     }
     void TearDown() override {
