@@ -4,6 +4,7 @@
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/SettingsManager.hpp"
 #include "TestVm.hpp"
+#include "engine/audio/AudioEngine.hpp"
 #include "engine/base/Ref.hpp"
 #include "engine/platform/AppIdentity.hpp"
 #include "engine/platform/FileUtils.hpp"
@@ -102,4 +103,6 @@ TEST(GlNativeHost, FirstSurfaceLaunchesOnceAndLaterSurfacesOnlyRestore) {
         glue.frame(1.0f / 60.0f);
     }
     eng::NotificationCenter::getInstance().removeAllObservers(counter);
+    // the packaged effects stay loaded for the game's whole life; let them go for the leak check
+    eng::AudioEngine::getInstance().end();
 }
