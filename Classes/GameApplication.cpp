@@ -4,6 +4,7 @@
 #include "Classes/db/ProgressRepair.hpp"
 #include "Classes/game/GameScene.hpp"
 #include "Classes/game/PlayCommands.hpp"
+#include "Classes/menu/GameMenu.hpp"
 #include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/PauseMenu.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
@@ -26,8 +27,7 @@ constexpr const char* kProgressTemplate = "db/progress.sqlite";
 
 } // namespace
 
-// The start-up order; each service may rely on those before it. Steps whose service is not
-// part of the game yet are named in brackets and skipped:
+// The start-up order; each service may rely on those before it:
 //  1. director view: the host glue gave the director its window size and content scale
 //     when it opened the surface, so there is nothing left to hand over here
 //  2. frame-rate statistics off
@@ -40,7 +40,7 @@ constexpr const char* kProgressTemplate = "db/progress.sqlite";
 //  8. DBManager::initialize, a damaged progress file first repaired (ProgressRepair)
 //  9. LevelMenu::initialize
 // 10. MenuManager::initialize with no scene delegate
-// 11. the first scene: an empty scene stands where the main menu's scene will run
+// 11. the main menu's scene runs as the first scene
 bool GameApplication::applicationDidFinishLaunching() {
     // before the host parses a --script file, which may use them; a second launch in one
     // process finds them there already
@@ -59,7 +59,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     });
     LevelMenu::initialize();
     MenuManager::initialize();
-    director->runWithScene(eng::Scene::create());
+    director->runWithScene(GameMenu::scene());
     return true;
 }
 

@@ -102,6 +102,10 @@ LevelMenuItem* LevelMenu::nextLevelMenuItem() {
 }
 
 void LevelMenu::updateNextLevelMenuItem() {
+    // without a menu (a stage list with no level) no level is played from it
+    if (!currentLevelMenuItem()) {
+        return;
+    }
     LevelMenuItem* current = mLevelMenu->mCurrentTile;
     eng::Array* tiles = mLevelMenu->mTiles;
     std::size_t next = current->getLevelId() + 1;
@@ -117,7 +121,10 @@ void LevelMenu::updateNextLevelMenuItem() {
 }
 
 void LevelMenu::updateOpened(bool completed) {
-    LevelMenuItem* current = mLevelMenu->mCurrentTile;
+    LevelMenuItem* current = currentLevelMenuItem();
+    if (!current) {
+        return;
+    }
     DBManager::saveItem(static_cast<int>(current->getLevelId()), completed ? 1 : 0);
     HostPlatform::submitScore();
     current->setEnabled(true);

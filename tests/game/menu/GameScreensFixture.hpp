@@ -1,11 +1,16 @@
 #pragma once
 
 #include "Classes/db/DBManager.hpp"
+#include "Classes/menu/BottomSceneMenu.hpp"
+#include "Classes/menu/MenuContainer.hpp"
+#include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/PackageConfig.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/SettingsManager.hpp"
+#include "Classes/utils/SoundManager.hpp"
+#include "engine/audio/AudioEngine.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Set.hpp"
 #include "engine/platform/FileUtils.hpp"
@@ -66,12 +71,14 @@ class GlGameScreens : public eng::test::GlTest {
         delete GlobalUtility::globalUtility;
         GlobalUtility::globalUtility = nullptr;
         GlobalUtility::initialize();
+        SoundManager::initialize();
         ResourceContainer::initialize();
         mDbPath = mData.file("progress.sqlite");
         fs::copy_file(fs::path(mPackage) / "db" / "progress.sqlite", mDbPath);
         scoped.host.dbFile = mDbPath;
         DBManager::resetForTests();
         DBManager::initialize();
+        MenuManager::initialize();
         mReady = true;
     }
     void TearDown() override {
@@ -85,6 +92,18 @@ class GlGameScreens : public eng::test::GlTest {
         }
         LevelMenu::resetForTests();
         DBManager::resetForTests();
+        if (MenuManager::mMenuManager) {
+            MenuManager::mMenuManager->release();
+            MenuManager::mMenuManager = nullptr;
+            MenuManager::mBottomSceneMenu->release();
+            MenuManager::mBottomSceneMenu = nullptr;
+        }
+        MenuContainer::reset();
+        // the effects are loaded by the sound service, which the game never lets go of
+        eng::AudioEngine::getInstance().end();
+        SoundManager::mIsPlaying = false;
+        delete SettingsManager::mSettingsManager;
+        SettingsManager::mSettingsManager = nullptr;
         fingers.clear();
         director->getTouchDispatcher()->removeAllDelegates();
         eng::AutoreleasePool::shared().drain();

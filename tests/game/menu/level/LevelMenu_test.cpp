@@ -1,4 +1,7 @@
 #include "Classes/game/GameScene.hpp"
+#include "Classes/menu/GameMenu.hpp"
+#include "Classes/menu/MenuContainer.hpp"
+#include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/menu/level/LevelMenuItem.hpp"
 #include "Classes/menu/level/SlidingMenuGrid.hpp"
@@ -344,4 +347,35 @@ TEST_F(GlLevelMenu, TappingAnOpenTileStartsItsLevelThroughTheLoadingOverlay) {
     frames(4);
     EXPECT_NE(dynamic_cast<GameScene*>(screen()), nullptr) << "the level runs";
     EXPECT_EQ(LevelMenu::currentLevelMenuItem(), tile(1));
+}
+
+TEST_F(GlLevelMenu, TheBackButtonAndTheBackKeyReturnToTheMainMenu) {
+    restart();
+    eng::Node* button = menu()->getBackMenu()->getChildren()->at<eng::Node>(0);
+    const eng::Size& size = button->getContentSize();
+    tap(button->convertToWorldSpace({size.width / 2, size.height / 2}));
+    frames(1);
+    EXPECT_NE(dynamic_cast<GameMenu*>(screen()), nullptr) << "the back button";
+
+    show(LevelMenu::scene());
+    ASSERT_EQ(screen(), menu());
+    backKey();
+    frames(1);
+    EXPECT_NE(dynamic_cast<GameMenu*>(screen()), nullptr) << "the back key";
+}
+
+TEST_F(GlLevelMenu, TheBackKeyClosesAnOpenOverlayFirst) {
+    restart();
+    MenuManager::showMenu(1);
+    frames(1);
+    ASSERT_FALSE(MenuContainer::isEmpty());
+    EXPECT_FALSE(dispatcher()->hasDelegate(menu()->getGrid())) << "the overlay froze the menu";
+    backKey();
+    frames(1);
+    EXPECT_TRUE(MenuContainer::isEmpty()) << "only the overlay closed";
+    EXPECT_EQ(screen(), menu());
+    EXPECT_TRUE(dispatcher()->hasDelegate(menu()->getGrid()));
+    backKey();
+    frames(1);
+    EXPECT_NE(dynamic_cast<GameMenu*>(screen()), nullptr);
 }

@@ -232,16 +232,16 @@ public final class HostTests {
         }
     }
 
-    // The real library through the launcher: the game starts, asks the real host services
-    // (the database is placed from the package template), plays a script to its quit, and the
-    // score query answers from the native side.
+    // The real library and package through the launcher: the game starts on its main menu,
+    // asks the real host services (the database is placed from the package template), plays a
+    // script whose back key on the main menu ends the game, and the score query answers from
+    // the native side.
     private static void nativeRoad() throws Exception {
-        Path packageDir = tempDir();
+        Path packageDir = Path.of(System.getProperty("ho.package"));
         Path dataDir = tempDir();
-        Files.createDirectories(packageDir.resolve("db"));
-        Files.write(packageDir.resolve(DBUtility.TEMPLATE), new byte[0]);
         Path script = tempDir().resolve("run.script");
-        Files.writeString(script, "wait 2\nbackground\nforeground\nlose-context\nwait 2\nquit\n");
+        Files.writeString(
+                script, "wait 2\nbackground\nforeground\nlose-context\nwait 2\nback\nwait 2\n");
         int code =
                 Launcher.run(
                         new String[] {
@@ -250,6 +250,10 @@ public final class HostTests {
                             "--script", script.toString()
                         });
         expectEquals(0, code, "launcher exit code");
+        expect(NativeBridge.shouldQuit(), "the back key on the main menu ended the game");
+        expect(
+                Files.readString(dataDir.resolve("user-store.txt")).contains("first.play"),
+                "the preferences are in the store file");
         expectEquals(40.0f, AdsUtility.getAdsHeight(), "banner");
         expect(Files.isRegularFile(dataDir.resolve(DBUtility.FILE_NAME)), "database placed");
         expectEquals(0, ScoreUtility.getScore(), "no level completed");
