@@ -1,6 +1,6 @@
 #include "Classes/game/GameSceneMenu.hpp"
 #include "Classes/scene/Button.hpp"
-#include "engine/runtime/BackKeyDispatcher.hpp"
+#include "engine/input/BackKeyDispatcher.hpp"
 #include "engine/runtime/GraphicsRestore.hpp"
 #include "engine/scene/ParticleExamples.hpp"
 #include "engine/scene/Sprite.hpp"
