@@ -137,6 +137,9 @@ std::uint32_t Surface::getWindowId() const {
 
 void Surface::swapBuffers() {
     if (mWindow && mContext) {
+        // the offscreen driver's swap does not flush: without this, the software renderer
+        // would queue frame after frame, and the memory of each, for as long as we run
+        glFlush();
         SDL_GL_SwapWindow(mWindow);
     }
 }

@@ -62,7 +62,7 @@ class Surface {
     std::uint32_t getWindowId() const;
     SDL_Window* getWindow() const { return mWindow; }
 
-    /// Shows the back buffer.
+    /// Hands the frame's GL commands to the driver and shows the back buffer.
     void swapBuffers();
     /// The back buffer's RGBA pixels, rows from the top; call after drawing, before the swap.
     /// Empty when there is no context.
