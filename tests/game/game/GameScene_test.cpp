@@ -760,3 +760,24 @@ TEST_F(GlGameSceneTouches, BackKeyAndTheStatesOfTheScene) {
     scene->pause();
     EXPECT_EQ(openMenus(), Menus{1}) << "complete, menu closed: pause still works";
 }
+
+// Nothing is clipped: the frames, drawn above the picture area, hide the zoomed photograph
+// wherever it reaches beyond the area.
+TEST_F(GlGameSceneTest, FramesHideTheZoomedPhotographOutsideThePictureArea) {
+    GameScene* scene = play(level(0, 0, 5, location("covered", 1200, 800)));
+    ASSERT_NE(scene, nullptr);
+    const eng::Rect area = frameOf(scene->getCenterLayer());
+    const eng::Point inLeftFrame(area.origin.x * 0.5f, area.origin.y + area.size.height * 0.5f);
+    const eng::Point belowArea(area.origin.x + area.size.width * 0.25f, area.origin.y * 0.5f);
+    const eng::Point inArea =
+        onNoItem(scene, {area.origin, {area.size.width * 0.1f, area.size.height}});
+    frames(1);
+    const eng::Color4B frameBefore = drawnAt(inLeftFrame);
+    const eng::Color4B bannerBefore = drawnAt(belowArea);
+    EXPECT_GT(drawnAt(inArea).r, 200) << "the photograph's red half";
+
+    scene->zoom(); // 3 x about the centre: the photograph now spreads far beyond the area
+    frames(1);
+    EXPECT_EQ(drawnAt(inLeftFrame), frameBefore);
+    EXPECT_EQ(drawnAt(belowArea), bannerBefore);
+}
