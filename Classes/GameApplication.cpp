@@ -1,52 +1,78 @@
 #include "Classes/GameApplication.hpp"
 
 #include "Classes/db/DBManager.hpp"
+#include "Classes/db/ProgressRepair.hpp"
+#include "Classes/game/GameScene.hpp"
+#include "Classes/game/PlayCommands.hpp"
+#include "Classes/menu/GameMenu.hpp"
+#include "Classes/menu/MenuManager.hpp"
+#include "Classes/menu/PauseMenu.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
+#include "Classes/utils/PackageCheck.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/SettingsManager.hpp"
 #include "Classes/utils/SoundManager.hpp"
+#include "engine/platform/FileUtils.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/script/ScriptCommandRegistry.hpp"
 
 namespace {
 
 // the game draws at 60 frames a second; the exact double is part of the start-up contract
 constexpr double kAnimationInterval = 0.016666666666666666;
+// the package's empty progress database, which the host also copies on first run
+constexpr const char* kProgressTemplate = "db/progress.sqlite";
 
 } // namespace
 
-// The start-up order; each service may rely on those before it. Steps whose service is not
-// part of the game yet are named in brackets and skipped:
+// The start-up order; each service may rely on those before it:
 //  1. director view: the host glue gave the director its window size and content scale
 //     when it opened the surface, so there is nothing left to hand over here
 //  2. frame-rate statistics off
 //  3. animation interval 1/60 s
+//  3a. a damaged package named once (PackageCheck)
 //  4. SettingsManager::initialize
 //  5. GlobalUtility::initialize
 //  6. SoundManager::initialize
 //  7. ResourceContainer::initialize
-//  8. DBManager::initialize
+//  8. DBManager::initialize, a damaged progress file first repaired (ProgressRepair)
 //  9. LevelMenu::initialize
-// 10. [MenuManager::initialize with no scene delegate]
-// 11. the first scene: an empty scene stands where the main menu's scene will run
+// 10. MenuManager::initialize with no scene delegate
+// 11. the main menu's scene runs as the first scene
 bool GameApplication::applicationDidFinishLaunching() {
+    // before the host parses a --script file, which may use them; a second launch in one
+    // process finds them there already
+    PlayCommands::addTo(eng::ScriptCommandRegistry::getInstance());
     eng::Director* director = eng::Director::getInstance();
     director->setDisplayStats(false);
     director->setAnimationInterval(kAnimationInterval);
+    PackageCheck::run();
     SettingsManager::initialize();
     GlobalUtility::initialize();
     SoundManager::initialize();
     ResourceContainer::initialize();
-    DBManager::initialize();
+    DBManager::initialize([](const std::string& path) {
+        ProgressRepair::prepare(
+            path, eng::FileUtils::getInstance().fullPathForFilename(kProgressTemplate));
+    });
     LevelMenu::initialize();
-    director->runWithScene(eng::Scene::create());
+    MenuManager::initialize();
+    director->runWithScene(GameMenu::scene());
     return true;
 }
 
-// Showing the pause menu when a level is in play comes first once the game scene exists.
+// A level in play with no overlay open comes back with the pause menu shown.
 void GameApplication::applicationDidEnterBackground() {
     eng::Director* director = eng::Director::getInstance();
+    eng::Scene* running = director->getRunningScene();
+    if (running && running->getChildrenCount() > 0) {
+        GameScene* game = dynamic_cast<GameScene*>(running->getChildren()->at<eng::Node>(0));
+        if (game && game->getActive()) {
+            MenuManager::showMenu(PauseMenu::kId);
+        }
+    }
     director->pause();
     director->stopAnimation();
     SoundManager::pauseBackgroundMusic();

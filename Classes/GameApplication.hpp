@@ -12,7 +12,8 @@ class GameApplication : public eng::Application {
   public:
     /// The start-up sequence; always true.
     bool applicationDidFinishLaunching() override;
-    /// Pauses the director, stops the frame loop and pauses the music.
+    /// Shows the pause menu over a level in play with no overlay open, then pauses the
+    /// director, stops the frame loop and pauses the music.
     void applicationDidEnterBackground() override;
     /// Resumes the director, restarts the frame loop; the music resumes or stays off as the
     /// sound preference says.

@@ -7,6 +7,8 @@
 #include "Classes/utils/ResourceItem.hpp"
 #include "Classes/utils/SettingsManager.hpp"
 #include "Classes/utils/SoundManager.hpp"
+#include "Classes/utils/SpriteUtility.hpp"
+#include "engine/base/Array.hpp"
 #include "engine/scene/Menu.hpp"
 
 namespace {
@@ -22,6 +24,9 @@ BottomMenu* BottomMenu::create(eng::Node* parent) {
 
 bool BottomMenu::init(eng::Node* parent) {
     ResourceItem* entry = ResourceContainer::resourceById(kSoundImage);
+    if (SpriteUtility::initFromFile(entry->getName(), 2, 1)->count() < 2) {
+        return false; // a package without the strip: no bar rather than a toggle of nothing
+    }
     mSoundMenuItem = TiledMenuItem<eng::MenuItemSprite, eng::Sprite>::createToggle(
         entry->getName(), entry->getSize(), this, eng::objectHandler(&BottomMenu::sound));
     mSoundMenuItem->setAnchorPoint(eng::Point(0, 0));

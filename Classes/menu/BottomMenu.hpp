@@ -25,10 +25,10 @@ class MenuItemToggle;
 /// preferences and sound must exist.
 class BottomMenu : public eng::Ref {
   public:
-    /// A bar on `parent`; autoreleased, or null when it cannot be built.
+    /// A bar on `parent`; autoreleased, or null when the sound strip cannot be read.
     static BottomMenu* create(eng::Node* parent);
     /// Builds the toggle and the menu, adds the menu to `parent`, brings music and toggle in
-    /// line with the preference.
+    /// line with the preference; false when the sound strip cannot be read.
     bool init(eng::Node* parent);
 
     /// Half the toggle's width: the buttons' distance from the screen edges and the banner.

@@ -1,19 +1,28 @@
 #include "Classes/menu/MenuContainer.hpp"
 
-void MenuContainer::push(std::uint32_t /*id*/) {
+#include <cassert>
+
+std::vector<std::uint32_t> MenuContainer::mMenus;
+
+void MenuContainer::push(std::uint32_t id) {
+    mMenus.push_back(id);
 }
 
 std::uint32_t MenuContainer::pop() {
-    return 0;
+    assert(!mMenus.empty() && "pop needs an open overlay: check isEmpty first");
+    const std::uint32_t id = mMenus.back();
+    mMenus.pop_back();
+    return id;
 }
 
 bool MenuContainer::isEmpty() {
-    return true;
+    return mMenus.empty();
 }
 
 void MenuContainer::reset() {
+    mMenus.clear();
 }
 
 std::vector<std::uint32_t> MenuContainer::all() {
-    return {};
+    return mMenus;
 }

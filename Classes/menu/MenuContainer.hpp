@@ -3,14 +3,21 @@
 #include <cstdint>
 #include <vector>
 
-/// The stack of open overlay menus by id, the most recently shown last.
+/// The stack of open overlay menus by id (0 level complete, 1 pause), the most recently
+/// shown last. Static members only; main thread only.
 class MenuContainer {
   public:
+    /// Appends the id.
     static void push(std::uint32_t id);
     /// Removes and returns the last id; the stack must not be empty.
     static std::uint32_t pop();
+    /// True when no id is stored.
     static bool isEmpty();
+    /// Removes every id.
     static void reset();
     /// A copy of the ids, oldest first.
     static std::vector<std::uint32_t> all();
+
+  private:
+    static std::vector<std::uint32_t> mMenus;
 };

@@ -1,23 +1,137 @@
 #include "Classes/menu/MenuManager.hpp"
 
+#include "Classes/menu/BottomSceneMenu.hpp"
+#include "Classes/menu/CompleteMenu.hpp"
+#include "Classes/menu/MenuContainer.hpp"
+#include "Classes/menu/PauseMenu.hpp"
+#include "Classes/scene/Rectangle.hpp"
+#include "Classes/scene/SceneDelegate.hpp"
+#include "Classes/utils/GlobalUtility.hpp"
+
+MenuManager* MenuManager::mMenuManager = nullptr;
+BottomSceneMenu* MenuManager::mBottomSceneMenu = nullptr;
+
+namespace {
+
+// the screens' overlay container, and the places of the dimming layer and the overlay in it
+constexpr int kContainerTag = 5;
+constexpr int kDimmingZ = 0;
+constexpr int kDimmingTag = 0;
+constexpr int kOverlayZ = 1;
+constexpr int kOverlayTag = 1;
+constexpr eng::Color4B kDimming{0, 0, 0, 127};
+
+} // namespace
+
 void MenuManager::initialize() {
-}
-void MenuManager::initialize(SceneDelegate* /*sceneDelegate*/) {
-}
-void MenuManager::showMenu(std::uint32_t /*id*/) {
-}
-void MenuManager::hideMenu() {
+    MenuContainer::reset();
+    if (mMenuManager) {
+        return;
+    }
+    MenuManager* manager = new MenuManager();
+    if (!manager->init()) {
+        manager->release();
+        return;
+    }
+    mMenuManager = manager;
 }
 
-MenuScene* MenuManager::menuById(std::uint32_t /*id*/) {
-    return nullptr;
+bool MenuManager::init() {
+    mDimmingLayer =
+        Rectangle::create(eng::Rect(eng::Point(), GlobalUtility::screenSize()), kDimming);
+    if (!mDimmingLayer) {
+        return false;
+    }
+    mBottomSceneMenu = BottomSceneMenu::create(mDimmingLayer);
+    if (!mBottomSceneMenu) {
+        return false;
+    }
+    mBottomSceneMenu->retain();
+    CompleteMenu* complete = CompleteMenu::create();
+    PauseMenu* pause = PauseMenu::create();
+    if (!complete || !pause) {
+        return false;
+    }
+    mMenus[CompleteMenu::kId] = complete;
+    mMenus[PauseMenu::kId] = pause;
+    return true;
+}
+
+void MenuManager::initialize(SceneDelegate* sceneDelegate) {
+    MenuContainer::reset();
+    if (mMenuManager && sceneDelegate) {
+        mMenuManager->updateGameScene(sceneDelegate);
+        return;
+    }
+    initialize();
+}
+
+void MenuManager::updateGameScene(SceneDelegate* sceneDelegate) {
+    mSceneDelegate = sceneDelegate;
+    for (auto& [id, overlay] : mMenus) {
+        overlay->updateScene(sceneDelegate);
+    }
+}
+
+void MenuManager::showMenu(std::uint32_t id) {
+    if (!mMenuManager) {
+        return;
+    }
+    mBottomSceneMenu->update();
+    MenuScene* overlay = menuById(id);
+    overlay->show();
+    eng::Node* container = mMenuManager->mSceneDelegate->getChildByTag(kContainerTag);
+    Rectangle* dimming = mMenuManager->mDimmingLayer;
+    if (!dimming->getParent()) {
+        container->addChild(dimming, kDimmingZ, kDimmingTag);
+    }
+    if (eng::Node* open = container->getChildByTag(kOverlayTag)) {
+        container->removeChild(open, false);
+    }
+    if (overlay->getParent()) {
+        // still inside a screen that was left without closing it
+        overlay->removeFromParentAndCleanup(false);
+    }
+    container->addChild(overlay, kOverlayZ, kOverlayTag);
+    MenuContainer::push(id);
+}
+
+void MenuManager::hideMenu() {
+    if (MenuContainer::isEmpty()) {
+        return;
+    }
+    MenuScene* overlay = menuById(MenuContainer::pop());
+    overlay->hide();
+    overlay->removeFromParentAndCleanup(false);
+    if (MenuContainer::isEmpty()) {
+        mMenuManager->mDimmingLayer->removeFromParentAndCleanup(false);
+        return;
+    }
+    showMenu(MenuContainer::pop());
+}
+
+MenuScene* MenuManager::menuById(std::uint32_t id) {
+    if (!mMenuManager) {
+        return nullptr;
+    }
+    const auto found = mMenuManager->mMenus.find(id);
+    return found == mMenuManager->mMenus.end() ? nullptr : found->second.get();
 }
 
 BottomSceneMenu* MenuManager::bottomMenu() {
-    return nullptr;
+    return mBottomSceneMenu;
 }
 
 void MenuManager::updateBottomMenu() {
+    if (mMenuManager) {
+        mBottomSceneMenu->update();
+    }
 }
-void MenuManager::updateGameScene(SceneDelegate* /*sceneDelegate*/) {
+
+Rectangle* MenuManager::getDimmingLayer() const {
+    return mDimmingLayer;
+}
+
+SceneDelegate* MenuManager::getSceneDelegate() const {
+    return mSceneDelegate;
 }

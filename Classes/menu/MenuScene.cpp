@@ -1,12 +1,111 @@
 #include "Classes/menu/MenuScene.hpp"
 
-bool MenuScene::init(eng::Array* /*items*/) {
-    return eng::Layer::init();
+#include "Classes/menu/BottomSceneMenu.hpp"
+#include "Classes/menu/MenuManager.hpp"
+#include "Classes/scene/MenuItemToggle.hpp"
+#include "Classes/scene/SceneDelegate.hpp"
+#include "Classes/utils/FontUtility.hpp"
+#include "Classes/utils/GlobalUtility.hpp"
+#include "Classes/utils/ResourceContainer.hpp"
+#include "Classes/utils/ResourceItem.hpp"
+#include "Classes/utils/SpriteUtility.hpp"
+#include "engine/base/Array.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Sprite.hpp"
+
+namespace {
+
+constexpr char kPanelImage[] = "menu_background.png";
+constexpr int kButtonSheet = 5;
+constexpr eng::Color4B kCaptionColor{121, 56, 24, 255};
+
+} // namespace
+
+bool MenuScene::init(eng::Array* items) {
+    if (!eng::Layer::init()) {
+        return false;
+    }
+    mMargin = GlobalUtility::applyDimension(10);
+    BottomSceneMenu* bar = MenuManager::bottomMenu();
+    const MenuItemToggle* sound = bar->getSoundMenuItem();
+    const eng::Point& s = sound->getPosition();
+    const float sw = sound->getContentSize().width;
+    const float t = bar->getTopButtonSize().height;
+    const float d = bar->getBorder();
+    const eng::Size box(s.x - mMargin - (sw + mMargin),
+                        GlobalUtility::screenHeight() - t - s.y + d * -0.05f);
+
+    mPanel = eng::Sprite::create(kPanelImage);
+    if (!mPanel) {
+        return false;
+    }
+    const eng::Size fitted = GlobalUtility::resize(mPanel->getContentSize(), box);
+    SpriteUtility::sizeSprite(mPanel, fitted);
+    mPanelPosition = eng::Point((GlobalUtility::screenWidth() - fitted.width) * 0.5f,
+                                s.y + (box.height - fitted.height) * 0.5f);
+    mPanel->setPosition(mPanelPosition);
+    addChild(mPanel, 0);
+
+    if (items) {
+        const float padding = GlobalUtility::applyDimension(5);
+        ResourceItem* sheet = ResourceContainer::resourceById(kButtonSheet);
+        mMenu = initMenu(sheet->getName(), items, 2, 1, sheet->getSize());
+        if (mMenu) {
+            mMenu->alignItemsHorizontallyWithPadding(padding);
+            const float buttonHeight =
+                mMenu->getChildren()->at<eng::Node>(0)->getContentSize().height;
+            mMenu->setPosition(mMenu->getPosition().x,
+                               mPanelPosition.y + buttonHeight * 0.5f + mMargin * 1.5f);
+            addChild(mMenu, 1);
+        }
+    }
+    return true;
 }
 
-void MenuScene::updateScene(SceneDelegate* /*sceneDelegate*/) {
+eng::Label* MenuScene::initCaption(const std::string& key, float size) {
+    eng::Label* caption = FontUtility::create(key, GlobalUtility::applyDimension(size));
+    if (caption) {
+        caption->setColor(kCaptionColor);
+    }
+    return caption;
 }
+
+bool MenuScene::addCaption(const std::string& key) {
+    eng::Label* caption = initCaption(key, 30);
+    if (!caption) {
+        return false;
+    }
+    const eng::Size& panel = mPanel->getContentSize();
+    caption->setPosition(mPanelPosition.x + (panel.width - caption->getContentSize().width) * 0.5f,
+                         mPanelPosition.y + panel.height * 0.5f - caption->getFontSize() * 0.5f);
+    addChild(caption, 1);
+    return true;
+}
+
+void MenuScene::updateScene(SceneDelegate* sceneDelegate) {
+    mSceneDelegate = sceneDelegate;
+}
+
+eng::Menu* MenuScene::getMenu() const {
+    return mMenu;
+}
+
+void MenuScene::setMenu(eng::Menu* menu) {
+    mMenu = menu;
+}
+
 void MenuScene::show() {
+    mSceneDelegate->deactivateDelegates();
 }
+
 void MenuScene::hide() {
+    mSceneDelegate->activateDelegates();
+}
+
+eng::Sprite* MenuScene::getPanel() const {
+    return mPanel;
+}
+
+SceneDelegate* MenuScene::getSceneDelegate() const {
+    return mSceneDelegate;
 }

@@ -1,14 +1,37 @@
 #include "Classes/menu/PauseMenu.hpp"
 
+#include "Classes/game/GameScene.hpp"
+#include "Classes/menu/MenuManager.hpp"
+#include "Classes/scene/SceneItem.hpp"
+#include "engine/base/Array.hpp"
+#include "engine/scene/PropertyWriter.hpp"
+
 PauseMenu* PauseMenu::create() {
     return eng::create<PauseMenu>();
 }
 
 bool PauseMenu::init() {
-    return MenuScene::init(nullptr);
+    if (!mDescriptors) {
+        mDescriptors = eng::Array::create();
+        mDescriptors->addObject(
+            SceneItem::create(1, "btn_menu.png", eng::objectHandler(&PauseMenu::menu)));
+        mDescriptors->addObject(
+            SceneItem::create(0, "btn_continue.png", eng::objectHandler(&PauseMenu::continueGame)));
+    }
+    return MenuScene::init(mDescriptors) && addCaption("menu.paused");
 }
 
-void PauseMenu::menu(eng::Ref* /*sender*/) {
+void PauseMenu::describe(eng::PropertyWriter& writer) const {
+    writer.writeInt("id", kId);
 }
-void PauseMenu::continueGame(eng::Ref* /*sender*/) {
+
+void PauseMenu::menu(eng::Ref*) {
+    MenuManager::hideMenu();
+    if (GameScene* game = dynamic_cast<GameScene*>(mSceneDelegate)) {
+        game->levelMenu();
+    }
+}
+
+void PauseMenu::continueGame(eng::Ref*) {
+    MenuManager::hideMenu();
 }

@@ -1,15 +1,19 @@
 #include "Classes/GameApplication.hpp"
+#include "Classes/menu/GameMenu.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/SettingsManager.hpp"
 #include "TestVm.hpp"
+#include "engine/audio/AudioEngine.hpp"
 #include "engine/base/Ref.hpp"
 #include "engine/platform/AppIdentity.hpp"
+#include "engine/platform/FileUtils.hpp"
 #include "engine/platform/NotificationCenter.hpp"
 #include "engine/platform/UserStore.hpp"
 #include "engine/render/GLStateCache.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/HostGlue.hpp"
+#include "engine/scene/Scene.hpp"
 #include "jni/NativeHost.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -38,6 +42,7 @@ TEST(GlNativeHost, FirstSurfaceLaunchesOnceAndLaterSurfacesOnlyRestore) {
     JNIEnv* env = testEnv();
     TempDir data; // the preferences of a first run, away from the player's own
     eng::UserStore::getInstance().setFilePath(data.file("user-store.txt"));
+    eng::FileUtils::getInstance().setPackageRoot(HO_PACKAGE_DIR);
     ASSERT_EQ(JNI_OnLoad(testVm(), nullptr), 0x00010004);
     takeCalls();
     NativeHost& host = NativeHost::getInstance();
@@ -61,8 +66,13 @@ TEST(GlNativeHost, FirstSurfaceLaunchesOnceAndLaterSurfacesOnlyRestore) {
     EXPECT_FALSE(director->isDisplayStats());
     eng::Scene* scene = director->getRunningScene();
     ASSERT_NE(scene, nullptr);
-    // launching asked the host for the banner, then for the database, in that order
-    EXPECT_EQ(takeCalls(), "AdsUtility.getAdsHeight main\nDBUtility.getDBFile");
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<GameMenu*>(scene->getChildren()->at<eng::Node>(0)), nullptr)
+        << "the main menu is the first screen";
+    // launching asked the host for the banner, then for the database, in that order; the
+    // main menu's bar then asked for a leaderboard
+    EXPECT_EQ(takeCalls(), "AdsUtility.getAdsHeight main\nDBUtility.getDBFile\n"
+                           "ScoreUtility.isLeaderboardAvailable");
     EXPECT_FLOAT_EQ(GlobalUtility::heightAds(), 48.5f);
     EXPECT_NE(ResourceContainer::mResources, nullptr) << "launching fills the image registry";
     EXPECT_TRUE(SettingsManager::prefsById(0)) << "launching creates the preferences";
@@ -93,4 +103,6 @@ TEST(GlNativeHost, FirstSurfaceLaunchesOnceAndLaterSurfacesOnlyRestore) {
         glue.frame(1.0f / 60.0f);
     }
     eng::NotificationCenter::getInstance().removeAllObservers(counter);
+    // the packaged effects stay loaded for the game's whole life; let them go for the leak check
+    eng::AudioEngine::getInstance().end();
 }

@@ -16,6 +16,7 @@
 #include "Classes/scene/TiledMenuItem.hpp"
 #include "Classes/utils/GameAssert.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
+#include "Classes/utils/LoadingUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/ResourceItem.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
@@ -101,6 +102,10 @@ LevelMenuItem* LevelMenu::nextLevelMenuItem() {
 }
 
 void LevelMenu::updateNextLevelMenuItem() {
+    // without a menu (a stage list with no level) no level is played from it
+    if (!currentLevelMenuItem()) {
+        return;
+    }
     LevelMenuItem* current = mLevelMenu->mCurrentTile;
     eng::Array* tiles = mLevelMenu->mTiles;
     std::size_t next = current->getLevelId() + 1;
@@ -116,7 +121,10 @@ void LevelMenu::updateNextLevelMenuItem() {
 }
 
 void LevelMenu::updateOpened(bool completed) {
-    LevelMenuItem* current = mLevelMenu->mCurrentTile;
+    LevelMenuItem* current = currentLevelMenuItem();
+    if (!current) {
+        return;
+    }
     DBManager::saveItem(static_cast<int>(current->getLevelId()), completed ? 1 : 0);
     HostPlatform::submitScore();
     current->setEnabled(true);
@@ -270,6 +278,7 @@ void LevelMenu::describe(eng::PropertyWriter& writer) const {
 
 void LevelMenu::launchLevel(eng::Ref* sender) {
     mCurrentTile = static_cast<LevelMenuItem*>(sender);
+    LoadingUtility::show(this, eng::callHandler(&LevelMenu::goGame));
 }
 
 void LevelMenu::goGame() {

@@ -53,10 +53,10 @@ class LevelMenu : public SceneDelegate {
     /// The next tile as last worked out by `updateNextLevelMenuItem`.
     static LevelMenuItem* nextLevelMenuItem();
     /// Works out the tile after the current one (the first after the last) and opens it;
-    /// shows its page at once when it lies on another page.
+    /// shows its page at once when it lies on another page. Nothing without a current tile.
     static void updateNextLevelMenuItem();
     /// Stores the current level as passed (`completed` or skipped), submits the score and
-    /// updates the tiles.
+    /// updates the tiles. Nothing without a current tile (or without a menu).
     static void updateOpened(bool completed);
 
     /// Whether the menu exists with at least one tile: false when the stage list gave none.

@@ -14,7 +14,7 @@ class Triangulate {
     /// A corner whose doubled area is below this is not convex enough to be an ear.
     static constexpr float kEpsilon = 1e-10f;
 
-    /// Signed area: positive for a counter-clockwise outline, 0 for fewer than one point.
+    /// Signed area: positive for a counter-clockwise outline, 0 for an empty one.
     static float Area(const std::vector<Vector2d>& contour);
     /// Whether P lies in triangle ABC (counter-clockwise), edges included.
     static bool InsideTriangle(float Ax, float Ay, float Bx, float By, float Cx, float Cy, float Px,

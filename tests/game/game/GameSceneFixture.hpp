@@ -5,8 +5,13 @@
 #include "Classes/game/FindItem.hpp"
 #include "Classes/game/GameScene.hpp"
 #include "Classes/game/PanZoomLayer.hpp"
+#include "Classes/menu/BottomSceneMenu.hpp"
+#include "Classes/menu/MenuContainer.hpp"
+#include "Classes/menu/MenuManager.hpp"
+#include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/menu/level/LevelMenuItem.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
+#include "Classes/utils/LocalizedString.hpp"
 #include "Classes/utils/PackageConfig.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/SettingsManager.hpp"
@@ -30,6 +35,7 @@
 #include "tests/support/TempDir.hpp"
 
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <cairo.h>
 #include <cstdlib>
 #include <filesystem>
@@ -87,6 +93,7 @@ class GlGameSceneTest : public eng::test::GlTest {
         fs::copy_file(mPackage / "db" / "progress.sqlite", mDir.file("progress.sqlite"));
         host.host.dbFile = mDir.file("progress.sqlite");
         ResourceContainer::initialize();
+        localizedStringTable().clear();
         eng::UserStore::getInstance().setFilePath(mDir.file("user-store.txt"));
         SettingsManager::initialize();
         SoundManager::initialize();
@@ -94,6 +101,10 @@ class GlGameSceneTest : public eng::test::GlTest {
         useScreen(800, 480, 50);
         DBManager::resetForTests();
         DBManager::initialize();
+        LevelMenu::initialize();
+        ASSERT_TRUE(LevelMenu::hasLevels());
+        MenuManager::initialize();
+        ASSERT_NE(MenuManager::mMenuManager, nullptr) << "the overlay menus";
     }
     void TearDown() override {
         if (mPackage.empty()) {
@@ -116,6 +127,15 @@ class GlGameSceneTest : public eng::test::GlTest {
         PackageConfig::load(files.fullPathForFilename("package.conf"));
         delete GlobalUtility::globalUtility;
         GlobalUtility::globalUtility = nullptr;
+        if (MenuManager::mMenuManager) {
+            MenuManager::mMenuManager->release();
+            MenuManager::mMenuManager = nullptr;
+            MenuManager::mBottomSceneMenu->release();
+            MenuManager::mBottomSceneMenu = nullptr;
+        }
+        MenuContainer::reset();
+        localizedStringTable().clear();
+        LevelMenu::resetForTests();
         DBManager::resetForTests();
     }
 
@@ -131,7 +151,8 @@ class GlGameSceneTest : public eng::test::GlTest {
         GlobalUtility::initialize();
     }
 
-    /// A level tile of the package's first stage (the garden's item data).
+    /// A level tile of the package's first stage (the garden's item data), made as the level
+    /// menu makes its tiles but with a range and location of the test's choice.
     LevelMenuItem* level(std::uint32_t levelId, std::uint32_t start, std::uint32_t end,
                          const std::string& location = kGarden) {
         LevelMenuItem* item = LevelMenuItem::create((location + "icon.bn").c_str(), 3, 1, {100, 60},
@@ -142,7 +163,18 @@ class GlGameSceneTest : public eng::test::GlTest {
         item->setLocation(location);
         item->setStart(start);
         item->setEnd(end);
+        item->initContent();
         return item;
+    }
+
+    /// The level menu's tiles, level by level.
+    static std::vector<LevelMenuItem*> menuTiles() {
+        std::vector<LevelMenuItem*> tiles;
+        collectTiles(LevelMenu::instance(), tiles);
+        std::sort(tiles.begin(), tiles.end(), [](LevelMenuItem* a, LevelMenuItem* b) {
+            return a->getLevelId() < b->getLevelId();
+        });
+        return tiles;
     }
 
     /// A location of its own, "levels/<name>/": the garden's pictures and item data with a
@@ -279,6 +311,14 @@ class GlGameSceneTest : public eng::test::GlTest {
     TempDir mDir;
 
   private:
+    static void collectTiles(eng::Node* node, std::vector<LevelMenuItem*>& tiles) {
+        if (auto* tile = dynamic_cast<LevelMenuItem*>(node)) {
+            tiles.push_back(tile);
+        }
+        for (eng::Ref* child : *node->getChildren()) {
+            collectTiles(static_cast<eng::Node*>(child), tiles);
+        }
+    }
     static eng::Set* setOf(std::initializer_list<eng::Touch*> touches) {
         eng::Set* set = eng::Set::create();
         for (eng::Touch* touch : touches) {

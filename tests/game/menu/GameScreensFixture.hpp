@@ -1,16 +1,23 @@
 #pragma once
 
 #include "Classes/db/DBManager.hpp"
+#include "Classes/menu/BottomSceneMenu.hpp"
+#include "Classes/menu/MenuContainer.hpp"
+#include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/PackageConfig.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
+#include "Classes/utils/SettingsManager.hpp"
+#include "Classes/utils/SoundManager.hpp"
+#include "engine/audio/AudioEngine.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Set.hpp"
 #include "engine/input/BackKeyDispatcher.hpp"
 #include "engine/input/Touch.hpp"
 #include "engine/input/TouchDispatcher.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/platform/UserStore.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Scene.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
@@ -32,7 +39,8 @@ namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60.0f;
 
 /// The game's screens on a real surface with the real package, a recording host and a
-/// progress file made from the package's template in a temporary folder. The window is
+/// progress file made from the package's template and the preferences of a first run, both
+/// in a temporary folder. The window is
 /// 800 × 480 points (scale factor 1.5) with no banner unless a test says otherwise.
 ///
 /// A test may swap the stage list for its own (`useStageList`): the package is then seen
@@ -53,17 +61,24 @@ class GlGameScreens : public eng::test::GlTest {
         mOldRoot = files.getPackageRoot();
         files.setPackageRoot(mPackage);
         files.setWritablePath(mData.path());
+        // preferences of a first run, in a store of their own
+        eng::UserStore::getInstance().setFilePath(mData.file("user-store.txt"));
+        SettingsManager::initialize();
+        SettingsManager::initPrefsById(0);
+        SettingsManager::initPrefsById(1);
         PackageConfig::load(files.fullPathForFilename("package.conf"));
         eng::Director::getInstance()->setWinSize({800, 480});
         delete GlobalUtility::globalUtility;
         GlobalUtility::globalUtility = nullptr;
         GlobalUtility::initialize();
+        SoundManager::initialize();
         ResourceContainer::initialize();
         mDbPath = mData.file("progress.sqlite");
         fs::copy_file(fs::path(mPackage) / "db" / "progress.sqlite", mDbPath);
         scoped.host.dbFile = mDbPath;
         DBManager::resetForTests();
         DBManager::initialize();
+        MenuManager::initialize();
         mReady = true;
     }
     void TearDown() override {
@@ -77,10 +92,23 @@ class GlGameScreens : public eng::test::GlTest {
         }
         LevelMenu::resetForTests();
         DBManager::resetForTests();
+        if (MenuManager::mMenuManager) {
+            MenuManager::mMenuManager->release();
+            MenuManager::mMenuManager = nullptr;
+            MenuManager::mBottomSceneMenu->release();
+            MenuManager::mBottomSceneMenu = nullptr;
+        }
+        MenuContainer::reset();
+        // the effects are loaded by the sound service, which the game never lets go of
+        eng::AudioEngine::getInstance().end();
+        SoundManager::mIsPlaying = false;
+        delete SettingsManager::mSettingsManager;
+        SettingsManager::mSettingsManager = nullptr;
         fingers.clear();
         director->getTouchDispatcher()->removeAllDelegates();
         eng::AutoreleasePool::shared().drain();
         eng::FileUtils::getInstance().setPackageRoot(mOldRoot);
+        eng::UserStore::getInstance().setFilePath(mData.file("after-test.txt"));
         delete GlobalUtility::globalUtility;
         GlobalUtility::globalUtility = nullptr;
     }

@@ -1,7 +1,13 @@
+#include "Classes/game/GameScene.hpp"
+#include "Classes/menu/GameMenu.hpp"
+#include "Classes/menu/MenuContainer.hpp"
+#include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/menu/level/LevelMenuItem.hpp"
 #include "Classes/menu/level/SlidingMenuGrid.hpp"
 #include "Classes/scene/TiledDualSprite.hpp"
+#include "Classes/utils/LoadingOverlay.hpp"
+#include "Classes/utils/LoadingUtility.hpp"
 #include "DumpFields.hpp"
 #include "engine/scene/Menu.hpp"
 #include "tests/game/menu/GameScreensFixture.hpp"
@@ -325,4 +331,51 @@ TEST_F(GlLevelMenu, AStageListWithoutLevelsLeavesNoMenuAndNamesTheFile) {
         EXPECT_EQ(LevelMenu::scene(), nullptr);
         EXPECT_EQ(LevelMenu::currentLevelMenuItem(), nullptr);
     }
+}
+
+TEST_F(GlLevelMenu, TappingAnOpenTileStartsItsLevelThroughTheLoadingOverlay) {
+    useStageList(stageList({6, 6}));
+    storeRows(1);
+    restart();
+    const eng::Size& size = tile(1)->getContentSize();
+    tap(tile(1)->convertToWorldSpace({size.width / 2, size.height / 2}));
+    EXPECT_EQ(LevelMenu::currentLevelMenuItem(), tile(1));
+    frames(1);
+    ASSERT_NE(LoadingUtility::mLoadingUtility, nullptr);
+    EXPECT_EQ(LoadingUtility::mLoadingUtility->getOverlay()->getParent(), menu())
+        << "the overlay is drawn over the level menu first";
+    frames(4);
+    EXPECT_NE(dynamic_cast<GameScene*>(screen()), nullptr) << "the level runs";
+    EXPECT_EQ(LevelMenu::currentLevelMenuItem(), tile(1));
+}
+
+TEST_F(GlLevelMenu, TheBackButtonAndTheBackKeyReturnToTheMainMenu) {
+    restart();
+    eng::Node* button = menu()->getBackMenu()->getChildren()->at<eng::Node>(0);
+    const eng::Size& size = button->getContentSize();
+    tap(button->convertToWorldSpace({size.width / 2, size.height / 2}));
+    frames(1);
+    EXPECT_NE(dynamic_cast<GameMenu*>(screen()), nullptr) << "the back button";
+
+    show(LevelMenu::scene());
+    ASSERT_EQ(screen(), menu());
+    backKey();
+    frames(1);
+    EXPECT_NE(dynamic_cast<GameMenu*>(screen()), nullptr) << "the back key";
+}
+
+TEST_F(GlLevelMenu, TheBackKeyClosesAnOpenOverlayFirst) {
+    restart();
+    MenuManager::showMenu(1);
+    frames(1);
+    ASSERT_FALSE(MenuContainer::isEmpty());
+    EXPECT_FALSE(dispatcher()->hasDelegate(menu()->getGrid())) << "the overlay froze the menu";
+    backKey();
+    frames(1);
+    EXPECT_TRUE(MenuContainer::isEmpty()) << "only the overlay closed";
+    EXPECT_EQ(screen(), menu());
+    EXPECT_TRUE(dispatcher()->hasDelegate(menu()->getGrid()));
+    backKey();
+    frames(1);
+    EXPECT_NE(dynamic_cast<GameMenu*>(screen()), nullptr);
 }

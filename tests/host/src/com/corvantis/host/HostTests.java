@@ -88,6 +88,7 @@ public final class HostTests {
         expectEquals(0.0f, o.banner(), "banner");
         expect(!o.help() && !o.version() && !o.fullscreen(), "flags off");
         expect(o.dataDir().isEmpty() && o.script().isEmpty(), "no data dir or script");
+        expect(!o.watch(), "a script is headless");
     }
 
     private static void optionsAccepted() throws Exception {
@@ -110,9 +111,10 @@ public final class HostTests {
                 LaunchOptions.parse(
                         new String[] {
                             "--fullscreen", "--package", "p", "--data-dir", "d", "--script", "s",
-                            "--version"
+                            "--version", "--watch"
                         });
         expect(all.fullscreen() && all.version(), "fullscreen and version");
+        expect(all.watch(), "watch");
         expectEquals(Path.of("p"), all.packageDir(), "package");
         expectEquals(Optional.of(Path.of("d")), all.dataDir(), "data dir");
         expectEquals(Optional.of(Path.of("s")), all.script(), "script");
@@ -134,6 +136,7 @@ public final class HostTests {
             {"--banner", "tall"},
             {"--package"},
             {"--data-dir", ""},
+            {"--watch"},
         };
         for (String[] args : cases) {
             String name = String.join(" ", args);
@@ -229,16 +232,16 @@ public final class HostTests {
         }
     }
 
-    // The real library through the launcher: the game starts, asks the real host services
-    // (the database is placed from the package template), plays a script to its quit, and the
-    // score query answers from the native side.
+    // The real library and package through the launcher: the game starts on its main menu,
+    // asks the real host services (the database is placed from the package template), plays a
+    // script whose back key on the main menu ends the game, and the score query answers from
+    // the native side.
     private static void nativeRoad() throws Exception {
-        Path packageDir = tempDir();
+        Path packageDir = Path.of(System.getProperty("ho.package"));
         Path dataDir = tempDir();
-        Files.createDirectories(packageDir.resolve("db"));
-        Files.write(packageDir.resolve(DBUtility.TEMPLATE), new byte[0]);
         Path script = tempDir().resolve("run.script");
-        Files.writeString(script, "wait 2\nbackground\nforeground\nlose-context\nwait 2\nquit\n");
+        Files.writeString(
+                script, "wait 2\nbackground\nforeground\nlose-context\nwait 2\nback\nwait 2\n");
         int code =
                 Launcher.run(
                         new String[] {
@@ -247,6 +250,10 @@ public final class HostTests {
                             "--script", script.toString()
                         });
         expectEquals(0, code, "launcher exit code");
+        expect(NativeBridge.shouldQuit(), "the back key on the main menu ended the game");
+        expect(
+                Files.readString(dataDir.resolve("user-store.txt")).contains("first.play"),
+                "the preferences are in the store file");
         expectEquals(40.0f, AdsUtility.getAdsHeight(), "banner");
         expect(Files.isRegularFile(dataDir.resolve(DBUtility.FILE_NAME)), "database placed");
         expectEquals(0, ScoreUtility.getScore(), "no level completed");

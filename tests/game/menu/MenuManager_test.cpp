@@ -1,0 +1,140 @@
+#include "Classes/menu/CompleteMenu.hpp"
+#include "Classes/menu/PauseMenu.hpp"
+#include "Classes/scene/MenuItemToggle.hpp"
+#include "Classes/scene/Rectangle.hpp"
+#include "engine/scene/Menu.hpp"
+#include "tests/game/RecordingWriter.hpp"
+#include "tests/game/menu/GlMenuFixture.hpp"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace menus_test;
+
+namespace {
+
+using Ids = std::vector<std::uint32_t>;
+
+class GlMenuManager : public GlMenuTest {
+  protected:
+    // What the container holds, as "tag:class" in drawing order.
+    std::vector<std::string> contents() const {
+        std::vector<std::string> out;
+        for (eng::Ref* child : *screen->container->getChildren()) {
+            const eng::Node* node = static_cast<eng::Node*>(child);
+            out.push_back(std::to_string(node->getTag()) + ":" + node->getClassName());
+        }
+        return out;
+    }
+    static eng::Node* button(std::uint32_t overlay, int tag) {
+        return MenuManager::menuById(overlay)->getMenu()->getChildByTag(tag);
+    }
+};
+
+using Contents = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(GlMenuManager, CreatesOneDimmingLayerBarAndBothOverlaysOnce) {
+    bind();
+    MenuManager* manager = MenuManager::mMenuManager;
+    ASSERT_NE(manager, nullptr);
+    Rectangle* dimming = manager->getDimmingLayer();
+    EXPECT_EQ(dimming->getRect(), eng::Rect(0, 0, 800, 480));
+    EXPECT_EQ(dimming->getColor(), eng::Color4B(0, 0, 0, 127));
+    EXPECT_TRUE(dimming->getIsSolid());
+    ASSERT_NE(MenuManager::bottomMenu(), nullptr);
+    EXPECT_EQ(MenuManager::bottomMenu()->getMenu()->getParent(), dimming)
+        << "the sound toggle lies on the dimming layer";
+    EXPECT_STREQ(MenuManager::menuById(0)->getClassName(), "CompleteMenu");
+    EXPECT_STREQ(MenuManager::menuById(1)->getClassName(), "PauseMenu");
+    EXPECT_EQ(MenuManager::menuById(2), nullptr);
+    for (std::uint32_t id : {0u, 1u}) {
+        EXPECT_EQ(MenuManager::menuById(id)->getSceneDelegate(), screen.get()) << id;
+        RecordingWriter dump;
+        MenuManager::menuById(id)->describe(dump);
+        EXPECT_EQ(dump.fields["id"], std::to_string(id)) << "the dump names the overlay";
+    }
+
+    MenuScene* pause = MenuManager::menuById(1);
+    MenuManager::initialize();
+    MenuManager::initialize(nullptr);
+    EXPECT_EQ(MenuManager::mMenuManager, manager) << "made once for the process";
+    EXPECT_EQ(MenuManager::menuById(1), pause);
+}
+
+TEST_F(GlMenuManager, PauseGoesIntoTheContainerAndContinueTakesItOut) {
+    bind();
+    MenuManager::showMenu(1);
+    EXPECT_EQ(contents(), (Contents{"0:Rectangle", "1:PauseMenu"}));
+    EXPECT_EQ(MenuManager::mMenuManager->getDimmingLayer()->getZOrder(), 0);
+    EXPECT_EQ(MenuManager::menuById(1)->getZOrder(), 1);
+    EXPECT_FALSE(screen->active);
+    EXPECT_EQ(screen->deactivations, 1);
+    EXPECT_EQ(MenuContainer::all(), Ids{1});
+
+    // the sound toggle works on the dimming layer while the overlay is open
+    MenuItemToggle* toggle = MenuManager::bottomMenu()->getSoundMenuItem();
+    tapOn(toggle);
+    EXPECT_FALSE(SettingsManager::prefsById(0));
+    EXPECT_EQ(toggle->getSelectedIndex(), 1u);
+
+    tapOn(button(1, 0)); // continue
+    EXPECT_EQ(contents(), Contents{});
+    EXPECT_TRUE(screen->active);
+    EXPECT_EQ(screen->activations, 1);
+    EXPECT_TRUE(MenuContainer::isEmpty());
+}
+
+TEST_F(GlMenuManager, ALaterOverlayReplacesAnEarlierOneAndGivesItBack) {
+    bind();
+    MenuManager::showMenu(0);
+    MenuManager::showMenu(1);
+    EXPECT_EQ(contents(), (Contents{"0:Rectangle", "1:PauseMenu"})) << "one overlay on screen";
+    EXPECT_EQ(MenuContainer::all(), (Ids{0, 1}));
+    EXPECT_EQ(screen->deactivations, 2);
+
+    MenuManager::hideMenu();
+    EXPECT_EQ(contents(), (Contents{"0:Rectangle", "1:CompleteMenu"}));
+    EXPECT_EQ(MenuContainer::all(), Ids{0});
+    EXPECT_FALSE(screen->active) << "switched off again by the re-shown overlay";
+    EXPECT_EQ(screen->activations, 1);
+    EXPECT_EQ(screen->deactivations, 3);
+
+    MenuManager::hideMenu();
+    EXPECT_EQ(contents(), Contents{});
+    EXPECT_TRUE(screen->active);
+
+    MenuManager::hideMenu();
+    EXPECT_EQ(screen->activations, 2) << "closing with nothing open does nothing";
+    EXPECT_TRUE(MenuContainer::isEmpty());
+}
+
+TEST_F(GlMenuManager, EnteringAScreenEmptiesTheStackAndShowingRefreshesTheBar) {
+    bind();
+    MenuManager::showMenu(1);
+    MenuManager::hideMenu();
+    MenuManager::showMenu(0);
+    MenuManager::initialize(screen.get());
+    EXPECT_TRUE(MenuContainer::isEmpty());
+
+    MenuManager::hideMenu();
+    SettingsManager::setPrefsById(0, false);
+    MenuManager::showMenu(1);
+    EXPECT_EQ(MenuManager::bottomMenu()->getSoundMenuItem()->getSelectedIndex(), 1u)
+        << "the toggle shows the stored preference when an overlay opens";
+}
+
+TEST_F(GlMenuManager, GameActionsOnAnotherScreenOnlyCloseWhereTheyShould) {
+    bind();
+    MenuManager::showMenu(0);
+    tapOn(button(0, 1)); // next, on a screen that is no game scene
+    EXPECT_EQ(MenuContainer::all(), Ids{0}) << "next does nothing there";
+    EXPECT_EQ(contents(), (Contents{"0:Rectangle", "1:CompleteMenu"}));
+
+    MenuManager::hideMenu();
+    MenuManager::showMenu(1);
+    tapOn(button(1, 1)); // menu
+    EXPECT_TRUE(MenuContainer::isEmpty()) << "the pause menu's menu button still closes it";
+    EXPECT_EQ(contents(), Contents{});
+}
