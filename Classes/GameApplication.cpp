@@ -1,22 +1,29 @@
 #include "Classes/GameApplication.hpp"
 
 #include "Classes/db/DBManager.hpp"
+#include "Classes/db/ProgressRepair.hpp"
 #include "Classes/game/GameScene.hpp"
+#include "Classes/game/PlayCommands.hpp"
 #include "Classes/menu/GameMenu.hpp"
 #include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/PauseMenu.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
+#include "Classes/utils/PackageCheck.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/SettingsManager.hpp"
 #include "Classes/utils/SoundManager.hpp"
+#include "engine/platform/FileUtils.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/script/ScriptCommandRegistry.hpp"
 
 namespace {
 
 // the game draws at 60 frames a second; the exact double is part of the start-up contract
 constexpr double kAnimationInterval = 0.016666666666666666;
+// the package's empty progress database, which the host also copies on first run
+constexpr const char* kProgressTemplate = "db/progress.sqlite";
 
 } // namespace
 
@@ -25,23 +32,31 @@ constexpr double kAnimationInterval = 0.016666666666666666;
 //     when it opened the surface, so there is nothing left to hand over here
 //  2. frame-rate statistics off
 //  3. animation interval 1/60 s
+//  3a. a damaged package named once (PackageCheck)
 //  4. SettingsManager::initialize
 //  5. GlobalUtility::initialize
 //  6. SoundManager::initialize
 //  7. ResourceContainer::initialize
-//  8. DBManager::initialize
+//  8. DBManager::initialize, a damaged progress file first repaired (ProgressRepair)
 //  9. LevelMenu::initialize
 // 10. MenuManager::initialize with no scene delegate
 // 11. the main menu's scene runs as the first scene
 bool GameApplication::applicationDidFinishLaunching() {
+    // before the host parses a --script file, which may use them; a second launch in one
+    // process finds them there already
+    PlayCommands::addTo(eng::ScriptCommandRegistry::getInstance());
     eng::Director* director = eng::Director::getInstance();
     director->setDisplayStats(false);
     director->setAnimationInterval(kAnimationInterval);
+    PackageCheck::run();
     SettingsManager::initialize();
     GlobalUtility::initialize();
     SoundManager::initialize();
     ResourceContainer::initialize();
-    DBManager::initialize();
+    DBManager::initialize([](const std::string& path) {
+        ProgressRepair::prepare(
+            path, eng::FileUtils::getInstance().fullPathForFilename(kProgressTemplate));
+    });
     LevelMenu::initialize();
     MenuManager::initialize();
     director->runWithScene(GameMenu::scene());

@@ -43,7 +43,10 @@ JNIEXPORT jboolean JNICALL Java_com_corvantis_host_NativeBridge_openSurface(JNIE
     if (headless == JNI_TRUE) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
-    return NativeHost::getInstance().getGlue().openSurface(width, height, fullscreen == JNI_TRUE)
+    // a live run needs a window someone can see, not SDL's fallback to drawing into nothing
+    const bool requireDisplay = headless != JNI_TRUE;
+    return NativeHost::getInstance().getGlue().openSurface(width, height, fullscreen == JNI_TRUE,
+                                                           requireDisplay)
                ? JNI_TRUE
                : JNI_FALSE;
 }
@@ -89,8 +92,10 @@ JNIEXPORT jboolean JNICALL Java_com_corvantis_host_NativeBridge_shouldQuit(JNIEn
 }
 
 JNIEXPORT jstring JNICALL Java_com_corvantis_host_NativeBridge_runScript(JNIEnv* env, jclass,
-                                                                         jstring path) {
+                                                                         jstring path,
+                                                                         jboolean paced) {
     eng::ScriptPlayer player(NativeHost::getInstance().getGlue());
+    player.setPaced(paced == JNI_TRUE);
     if (player.runFile(stringFromJava(env, path).value_or(""))) {
         return nullptr;
     }

@@ -44,6 +44,10 @@ std::unique_ptr<SQLiteDatabase> DBManager::mDatabase;
 std::unique_ptr<SQLiteStatement> DBManager::mStmt;
 
 void DBManager::initialize() {
+    initialize(nullptr);
+}
+
+void DBManager::initialize(const std::function<void(const std::string& path)>& beforeOpen) {
     std::lock_guard<std::mutex> lock(mMutex);
     if (mInitialized) {
         return;
@@ -52,6 +56,9 @@ void DBManager::initialize() {
     const std::optional<std::string> path = HostPlatform::getDBFile();
     if (!path) {
         return;
+    }
+    if (beforeOpen) {
+        beforeOpen(*path);
     }
     try {
         mDatabase = std::make_unique<SQLiteDatabase>(*path, SQLITE_OPEN_READWRITE);

@@ -3,6 +3,7 @@
 #include "Classes/db/DBLevel.hpp"
 #include "engine/base/Array.hpp"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +25,9 @@ class DBManager {
     /// Opens the database at the path the host gives (`HostPlatform::getDBFile`), for
     /// reading and writing, never creating it. Later calls do nothing.
     static void initialize();
+    /// The same, running `beforeOpen` on the host's path just before opening it (the game's
+    /// start-up repairs a damaged file there, `ProgressRepair::prepare`).
+    static void initialize(const std::function<void(const std::string& path)>& beforeOpen);
     /// Closes the connection and forgets the first `initialize`, so the next one asks the
     /// host again. For tests only: the game keeps its one connection for the whole process.
     static void resetForTests();

@@ -14,6 +14,7 @@
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/menu/level/LevelMenuItem.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
+#include "Classes/utils/LoadingUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/ResourceItem.hpp"
 #include "Classes/utils/SoundManager.hpp"
@@ -405,6 +406,7 @@ bool GameScene::nextLevel() {
         LevelMenu::updateNextLevelMenuItem();
     }
     LevelMenu::setCurrentLevelMenuItem(LevelMenu::nextLevelMenuItem());
+    LoadingUtility::show(this, eng::callHandler(&GameScene::goGame));
     return true;
 }
 

@@ -2,16 +2,34 @@
 
 #include "engine/platform/FileUtils.hpp"
 
+#include <fstream>
+#include <optional>
 #include <string_view>
 
 namespace {
 constexpr const char* kConfigName = "package.conf";
 constexpr std::string_view kPasswordKey = "archive_password";
 constexpr std::size_t kPasswordLength = 32;
+
+// At most one byte beyond the bound, so that a larger file is told apart without reading it.
+std::optional<std::string> readBounded(const std::string& path, std::size_t bound) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string text(bound + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
 } // namespace
 
 bool PackageConfig::mLoaded = false;
 std::string PackageConfig::mArchivePassword;
+std::string PackageConfig::mProblem;
 
 void PackageConfig::initialize() {
     if (mLoaded) {
@@ -23,20 +41,33 @@ void PackageConfig::initialize() {
 bool PackageConfig::load(const std::string& fullPath) {
     mLoaded = true;
     mArchivePassword.clear();
-    const auto data = eng::FileUtils::getInstance().getFileData(fullPath);
+    const std::optional<std::string> data = readBounded(fullPath, kMaxSize);
     if (!data) {
+        mProblem = "missing or unreadable";
         return false;
     }
-    const std::string_view text(reinterpret_cast<const char*>(data->data()), data->size());
-    std::string password;
+    if (data->empty()) {
+        mProblem = "empty";
+        return false;
+    }
+    if (data->size() > kMaxSize) {
+        mProblem = "larger than " + std::to_string(kMaxSize) + " bytes";
+        return false;
+    }
+    const std::string_view text(*data);
+    std::optional<std::string> password;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        const std::string_view line = text.substr(start, end - start);
+        std::string_view line = text.substr(start, end - start);
         start = end + 1;
+        // files edited on another system end their lines with CR LF
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
         const std::size_t equals = line.find('=');
         if (line.empty() || line.front() == '#' || equals == std::string_view::npos) {
             continue;
@@ -45,16 +76,26 @@ bool PackageConfig::load(const std::string& fullPath) {
             password = std::string(line.substr(equals + 1));
         }
     }
-    if (!isValidPassword(password)) {
+    if (!password) {
+        mProblem = "no archive_password line";
         return false;
     }
-    mArchivePassword = password;
+    if (!isValidPassword(*password)) {
+        mProblem = "archive_password is not 32 printable ASCII characters";
+        return false;
+    }
+    mProblem.clear();
+    mArchivePassword = *password;
     return true;
 }
 
 const std::string& PackageConfig::archivePassword() {
     initialize();
     return mArchivePassword;
+}
+
+const std::string& PackageConfig::problem() {
+    return mProblem;
 }
 
 bool PackageConfig::isValidPassword(const std::string& password) {

@@ -38,7 +38,7 @@ HostGlue::~HostGlue() {
     }
 }
 
-bool HostGlue::openSurface(int width, int height, bool fullscreen) {
+bool HostGlue::openSurface(int width, int height, bool fullscreen, bool requireDisplay) {
     if (mSurface.isOpen()) {
         mError = "the surface is open already";
         return false;
@@ -47,6 +47,7 @@ bool HostGlue::openSurface(int width, int height, bool fullscreen) {
     options.width = width;
     options.height = height;
     options.fullscreen = fullscreen;
+    options.requireDisplay = requireDisplay;
     options.title = AppIdentity::get().windowTitle;
     options.icon = AppIdentity::get().windowIcon;
     if (!mSurface.open(options)) {

@@ -48,8 +48,9 @@ class HostGlue {
     /// application's `AppIdentity`), builds the default shaders and makes
     /// the surface the director's drawing view (window size in points, content scale
     /// factor, GL defaults). False with `getError` set when it fails or a surface is open
-    /// already.
-    bool openSurface(int width, int height, bool fullscreen);
+    /// already, or, with `requireDisplay`, when no window could be shown
+    /// (`SurfaceOptions::requireDisplay`).
+    bool openSurface(int width, int height, bool fullscreen, bool requireDisplay = false);
     /// Whether the surface exists: a host's renderer entry tells a first surface from a
     /// re-created one by it.
     bool isSurfaceOpen() const { return mSurface.isOpen(); }

@@ -4,6 +4,8 @@
 #include "engine/runtime/HostGlue.hpp"
 #include "engine/script/ScriptCommandRegistry.hpp"
 
+#include <thread>
+
 namespace eng {
 
 ScriptPlayer::ScriptPlayer(HostGlue& glue)
@@ -23,8 +25,26 @@ void ScriptPlayer::postWheelNotch(const Point& at, int direction) {
 }
 
 void ScriptPlayer::step() {
+    if (mPaced) {
+        waitForFrameTime();
+    }
     mGlue.frame(static_cast<float>(Director::getInstance()->getAnimationInterval()));
     ++mFrames;
+}
+
+void ScriptPlayer::waitForFrameTime() {
+    using Clock = std::chrono::steady_clock;
+    const auto interval = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(Director::getInstance()->getAnimationInterval()));
+    const Clock::time_point now = Clock::now();
+    // the first frame, and one after a stall (a slow screenshot), start a new rhythm rather
+    // than rushing to catch up
+    if (mFrames == 0 || now - mLastFrame > interval * 2) {
+        mLastFrame = now;
+        return;
+    }
+    mLastFrame += interval;
+    std::this_thread::sleep_until(mLastFrame);
 }
 
 bool ScriptPlayer::fail(const std::string& message) {
@@ -49,7 +69,7 @@ bool ScriptPlayer::run(const Script& script) {
     bool ok = true;
     for (const ScriptCommand& command : script.getCommands()) {
         ok = runCommand(command);
-        if (!ok || mQuit) {
+        if (!ok || mQuit || Director::getInstance()->isEnded()) {
             break;
         }
     }

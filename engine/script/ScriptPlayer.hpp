@@ -3,6 +3,7 @@
 #include "engine/script/Script.hpp"
 #include "engine/script/ScriptContext.hpp"
 
+#include <chrono>
 #include <string>
 
 namespace eng {
@@ -16,6 +17,13 @@ class ScriptCommandRegistry;
 /// The glue is switched to scripted input for the run: SDL's own input is ignored, and each
 /// command's handler (from the registry the player was given) posts the same input events
 /// the desktop input makes and runs its frames through the player (`ScriptContext`).
+///
+/// A paced player holds each frame until the animation interval has passed since the one
+/// before, so that a script shown in a window plays at the game's real speed; the time each
+/// frame is given stays the fixed step, so a paced run draws the same frames as an unpaced one.
+///
+/// The run ends early when the game ends itself (the director ended): the
+/// commands after that one do not run.
 ///
 /// The glue and the registry must outlive the player; the script must have been parsed
 /// against the same registry.
@@ -33,6 +41,9 @@ class ScriptPlayer : public ScriptContext {
     const std::string& getError() const { return mError; }
     /// Frames run so far by this player.
     int getFrameCount() const { return mFrames; }
+    /// Whether frames are paced to the animation interval (off by default, as tests want).
+    void setPaced(bool paced) { mPaced = paced; }
+    bool isPaced() const { return mPaced; }
 
     void post(const InputEvent& event) override;
     void postWheelNotch(const Point& at, int direction) override;
@@ -43,6 +54,7 @@ class ScriptPlayer : public ScriptContext {
 
   private:
     bool runCommand(const ScriptCommand& command);
+    void waitForFrameTime();
 
     HostGlue& mGlue;
     const ScriptCommandRegistry& mRegistry;
@@ -50,6 +62,8 @@ class ScriptPlayer : public ScriptContext {
     std::string mError;
     int mFrames = 0;
     bool mQuit = false;
+    bool mPaced = false;
+    std::chrono::steady_clock::time_point mLastFrame;
 };
 
 } // namespace eng

@@ -11,7 +11,7 @@ extern "C" void Java_com_corvantis_host_NativeBridge_configure(JNIEnv* env, jcla
                                                                jstring packageRoot,
                                                                jstring dataDir);
 extern "C" jstring Java_com_corvantis_host_NativeBridge_runScript(JNIEnv* env, jclass type,
-                                                                  jstring path);
+                                                                  jstring path, jboolean paced);
 
 namespace {
 
@@ -86,7 +86,8 @@ TEST_F(JniEntries, ScriptPathAndItsErrorKeepCharactersOutsideTheBasicPlane) {
     for (const Case& c : cases) {
         mDir.write(c.folder + "run.script", std::string(kFolder) + "\n");
         jstring path = javaString(mEnv, widened(mDir.path()) + c.folder16 + u"run.script");
-        jstring error = Java_com_corvantis_host_NativeBridge_runScript(mEnv, nullptr, path);
+        jstring error =
+            Java_com_corvantis_host_NativeBridge_runScript(mEnv, nullptr, path, JNI_FALSE);
         ASSERT_NE(error, nullptr) << c.name;
         EXPECT_EQ(units(mEnv, error),
                   std::u16string(u"line 1: unknown command \"") + kFolder16 + u"\"")

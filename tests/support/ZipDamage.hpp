@@ -48,6 +48,21 @@ inline void declareSize(std::vector<unsigned char>& bytes, std::uint32_t size) {
     }
 }
 
+/// Sets the general-purpose flag that asks for strong encryption (bit 6) on the entry, in the
+/// central directory and the local header, so the entry claims a method other than the
+/// traditional one.
+inline void askStrongEncryption(std::vector<unsigned char>& bytes) {
+    constexpr unsigned char kStrongEncryption = 0x40;
+    for (std::size_t i = 0; i + 46 <= bytes.size(); ++i) {
+        const std::uint32_t signature = le32(bytes, i);
+        if (signature == kCentralHeader) {
+            bytes[i + 8] |= kStrongEncryption;
+        } else if (signature == kLocalHeader) {
+            bytes[i + 6] |= kStrongEncryption;
+        }
+    }
+}
+
 /// Flips the low byte of the entry's recorded CRC. The package's archives take their password
 /// check byte from the entry's time, so the entry still opens and inflates whole, whatever its
 /// random encryption header, and only the CRC at its end fails.

@@ -24,6 +24,8 @@ const char* describe(ReadError error) {
         return "declared size too large";
     case ReadError::WrongPassword:
         return "wrong password";
+    case ReadError::UnsupportedEncryption:
+        return "encryption method not supported";
     case ReadError::OpenFailed:
         return "entry cannot be opened";
     case ReadError::ReadFailed:
@@ -107,6 +109,13 @@ EntryData PasswordArchive::read(const std::string& entryName, const std::string&
         return entry;
     }
     entry.declaredSize = info.size;
+    // libzip 1.7.3 leaks about 535 bytes on each failed open of an entry whose encryption it
+    // does not support, so such an entry is refused from its stat without opening it
+    entry.error = ReadError::UnsupportedEncryption;
+    if ((info.valid & ZIP_STAT_ENCRYPTION_METHOD) && info.encryption_method != ZIP_EM_NONE &&
+        info.encryption_method != ZIP_EM_TRAD_PKWARE) {
+        return entry;
+    }
     std::unique_ptr<zip_file_t, FileCloser> file(
         zip_fopen_index_encrypted(mArchive, static_cast<zip_uint64_t>(index), 0, password.c_str()));
     if (!file) {

@@ -20,10 +20,12 @@ enum class ReadError {
     NoEntry,       ///< no entry has exactly that name (the match is case-sensitive)
     TooLarge,      ///< the declared size is unknown or above `kMaxEntrySize`; nothing allocated
     WrongPassword, ///< the entry does not open with the password (its check byte differs)
-    OpenFailed,    ///< the entry does not open for another reason (method not supported...)
-    ReadFailed,    ///< decrypting or inflating failed, or the CRC or size at the end did not match
-    Short,         ///< the data ended cleanly before the declared size
-    Longer,        ///< the declared size was read but more data follows; the CRC is unchecked
+    UnsupportedEncryption, ///< the entry asks for encryption other than traditional PKWARE;
+                           ///< refused from its stat, never opened
+    OpenFailed, ///< the entry does not open for another reason (compression not supported...)
+    ReadFailed, ///< decrypting or inflating failed, or the CRC or size at the end did not match
+    Short,      ///< the data ended cleanly before the declared size
+    Longer,     ///< the declared size was read but more data follows; the CRC is unchecked
 };
 
 /// A short English phrase for an error kind, for messages.

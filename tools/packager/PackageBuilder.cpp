@@ -12,6 +12,7 @@
 #include "audio/Sounds.hpp"
 #include "common/Output.hpp"
 #include "db/LevelDocuments.hpp"
+#include "tools/manifest/PackageManifest.hpp"
 #include "ui/Interface.hpp"
 
 #include <algorithm>
@@ -167,6 +168,8 @@ bool buildPackage(const CommandLine& line) {
         std::fprintf(stderr, "packager: %zu violations\n", violations.size());
         return false;
     }
+    // last, over the checked files, so that the list names exactly what is installed
+    writeTextFile(line.outDir / manifest::kManifestName, manifest::manifestText(line.outDir));
     if (line.previewDir && parts.levels) {
         std::printf("packager: writing the preview to %s\n", line.previewDir->c_str());
         writePreview(PreviewInput{line.outDir, line.password, *line.previewDir, stages, boxes},

@@ -27,6 +27,15 @@ bool Surface::open(const SurfaceOptions& options) {
         return false;
     }
     mVideoInitialised = true;
+    if (options.requireDisplay && !SDL_getenv("SDL_VIDEODRIVER")) {
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        if (driver == "offscreen" || driver == "dummy") {
+            mError =
+                "no display: SDL found no window system and fell back to its " + driver + " driver";
+            close();
+            return false;
+        }
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -19,6 +19,10 @@ struct SurfaceOptions {
     bool fullscreen = false;
     /// Off by default: the host paces the frames itself.
     bool vsync = false;
+    /// A window someone can see: opening fails when SDL found no window system and fell back
+    /// on its own to a driver that shows nothing (offscreen, dummy). A driver named in
+    /// SDL_VIDEODRIVER is taken as chosen.
+    bool requireDisplay = false;
     /// The application's (`AppIdentity`), handed over by whoever opens the surface.
     std::string title;
     AppIdentity::Icon icon;

@@ -9,6 +9,7 @@
 #include "tests/engine/script/GlueTestSupport.hpp"
 
 #include <GLES2/gl2.h>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -254,6 +255,48 @@ TEST_F(GlScriptPlayer, AnApplicationCommandPostsInputAndRunsFramesLikeTheEngines
     EXPECT_EQ(player.getFrameCount(), 5) << "two frames of its own, then wait and tap";
     EXPECT_EQ(recorder->log, (std::vector<std::string>{"claimed 0@150,60", "released 0@150,60",
                                                        "claimed 0@5,6", "released 0@5,6"}));
+}
+
+TEST_F(GlScriptPlayer, APacedRunTakesRealTimeAndGivesTheSameFixedSteps) {
+    RefPtr<Clock> clock = create<Clock>();
+    scene->addChild(clock);
+    clock->scheduleUpdate();
+    Director::getInstance()->setAnimationInterval(1.0 / 30.0);
+    Script script;
+    ASSERT_TRUE(script.parse("wait 12")) << script.getError();
+    ScriptPlayer player(*glue);
+    player.setPaced(true);
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = player.run(script);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    Director::getInstance()->setAnimationInterval(1.0 / 60.0);
+    ASSERT_TRUE(ok) << player.getError();
+    // the first frame starts the rhythm, each later one waits its interval
+    EXPECT_GE(took.count(), 11.0 / 30.0);
+    EXPECT_EQ(clock->updates, 12);
+    EXPECT_NEAR(clock->elapsed, 12.0 / 30.0, 1e-5) << "a paced frame is still a fixed step";
+}
+
+TEST_F(GlScriptPlayer, TheRunEndsWhenTheGameEndsItself) {
+    const std::string path = ::testing::TempDir() + "after-the-end.json";
+    std::remove(path.c_str());
+    ScriptCommandRegistry registry;
+    ASSERT_TRUE(registry.add("end-game", {}, [](ScriptContext& context, const ScriptCommand&) {
+        Director::getInstance()->end();
+        context.step();
+        return true;
+    }));
+    Script script;
+    ASSERT_TRUE(script.parse("wait 1\nend-game\nwait 5\ndump " + path, registry))
+        << script.getError();
+    ScriptPlayer player(*glue, registry);
+    const bool ok = player.run(script);
+    const bool ended = Director::getInstance()->isEnded();
+    test::showScene(scene);
+    EXPECT_TRUE(ok) << player.getError();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(player.getFrameCount(), 2) << "nothing runs after the director ended";
+    EXPECT_FALSE(std::ifstream(path).good());
 }
 
 TEST(ScriptPlayer, AParseErrorRunsNothing) {

@@ -5,6 +5,9 @@
 #include "Classes/game/FindItem.hpp"
 #include "Classes/game/GameScene.hpp"
 #include "Classes/game/PanZoomLayer.hpp"
+#include "Classes/menu/MenuContainer.hpp"
+#include "Classes/menu/MenuManager.hpp"
+#include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/menu/level/LevelMenuItem.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/PackageConfig.hpp"
@@ -30,6 +33,7 @@
 #include "tests/support/TempDir.hpp"
 
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <cairo.h>
 #include <cstdlib>
 #include <filesystem>
@@ -94,6 +98,9 @@ class GlGameSceneTest : public eng::test::GlTest {
         useScreen(800, 480, 50);
         DBManager::resetForTests();
         DBManager::initialize();
+        LevelMenu::initialize();
+        ASSERT_TRUE(LevelMenu::hasLevels());
+        MenuManager::initialize();
     }
     void TearDown() override {
         if (mPackage.empty()) {
@@ -116,6 +123,7 @@ class GlGameSceneTest : public eng::test::GlTest {
         PackageConfig::load(files.fullPathForFilename("package.conf"));
         delete GlobalUtility::globalUtility;
         GlobalUtility::globalUtility = nullptr;
+        LevelMenu::resetForTests();
         DBManager::resetForTests();
     }
 
@@ -131,7 +139,8 @@ class GlGameSceneTest : public eng::test::GlTest {
         GlobalUtility::initialize();
     }
 
-    /// A level tile of the package's first stage (the garden's item data).
+    /// A level tile of the package's first stage (the garden's item data), made as the level
+    /// menu makes its tiles but with a range and location of the test's choice.
     LevelMenuItem* level(std::uint32_t levelId, std::uint32_t start, std::uint32_t end,
                          const std::string& location = kGarden) {
         LevelMenuItem* item = LevelMenuItem::create((location + "icon.bn").c_str(), 3, 1, {100, 60},
@@ -142,7 +151,18 @@ class GlGameSceneTest : public eng::test::GlTest {
         item->setLocation(location);
         item->setStart(start);
         item->setEnd(end);
+        item->initContent();
         return item;
+    }
+
+    /// The level menu's tiles, level by level.
+    static std::vector<LevelMenuItem*> menuTiles() {
+        std::vector<LevelMenuItem*> tiles;
+        collectTiles(LevelMenu::instance(), tiles);
+        std::sort(tiles.begin(), tiles.end(), [](LevelMenuItem* a, LevelMenuItem* b) {
+            return a->getLevelId() < b->getLevelId();
+        });
+        return tiles;
     }
 
     /// A location of its own, "levels/<name>/": the garden's pictures and item data with a
@@ -279,6 +299,14 @@ class GlGameSceneTest : public eng::test::GlTest {
     TempDir mDir;
 
   private:
+    static void collectTiles(eng::Node* node, std::vector<LevelMenuItem*>& tiles) {
+        if (auto* tile = dynamic_cast<LevelMenuItem*>(node)) {
+            tiles.push_back(tile);
+        }
+        for (eng::Ref* child : *node->getChildren()) {
+            collectTiles(static_cast<eng::Node*>(child), tiles);
+        }
+    }
     static eng::Set* setOf(std::initializer_list<eng::Touch*> touches) {
         eng::Set* set = eng::Set::create();
         for (eng::Touch* touch : touches) {

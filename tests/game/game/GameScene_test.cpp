@@ -1,4 +1,5 @@
 #include "Classes/game/GameSceneMenu.hpp"
+#include "Classes/scene/Button.hpp"
 #include "engine/runtime/GraphicsRestore.hpp"
 #include "engine/scene/ParticleExamples.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -411,8 +412,12 @@ TEST_F(GlGameSceneTest, ZoomButtonSwitchesBetweenBothBounds) {
         eng::Point position;
     };
     const Step steps[] = {{3, {-600, -300}}, {1, {0, 0}}, {3, {-600, -300}}};
+    Button* zoomButton = scene->getGameSceneMenu()->buttonById(1);
+    ASSERT_NE(zoomButton, nullptr);
+    const eng::Rect r = zoomButton->rect();
     for (const Step& s : steps) {
-        scene->zoom();
+        // the column's zoom button, tapped: a touch the scene takes outside the picture
+        tap({r.origin.x + r.size.width * 0.5f, r.origin.y + r.size.height * 0.5f});
         EXPECT_FLOAT_EQ(zoom->getScale(), s.scale);
         EXPECT_EQ(zoom->getPosition(), s.position);
         EXPECT_EQ(b->getContentSize(), eng::Size(atOne.width * s.scale, atOne.height * s.scale));
@@ -604,4 +609,71 @@ TEST_F(GlGameSceneTouches, SwitchedOffTheSceneTakesNoInputAndFreezesItsWork) {
     EXPECT_EQ(scene->getLevelComplete(), 0);
     frames(10);
     EXPECT_EQ(scene->getLevelComplete(), 1) << "the second second after the menu closed";
+}
+
+// The end of the level stores it as completed and submits the score through the host.
+TEST_F(GlGameSceneTouches, EndOfTheLevelStoresItAsCompleted) {
+    LevelMenuItem* tile = menuTiles().at(0);
+    GameScene* scene = play(tile);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(LevelMenu::currentLevelMenuItem(), tile);
+    ProgressFile progress(mDir.file("progress.sqlite"), false);
+    for (eng::Ref* b : *scene->getItemsLayer()->getChildren()) {
+        auto* item = static_cast<FindButton*>(b);
+        if (item->isFindable()) {
+            tap(centre(item));
+        }
+    }
+    ASSERT_EQ(scene->getFindButtons()->count(), 0u);
+    EXPECT_TRUE(progress.rows().empty()) << "nothing stored before the 2 s";
+    frames(130);
+    EXPECT_EQ(scene->getLevelComplete(), 1);
+    EXPECT_EQ(progress.rows(), std::vector<std::string>{"0|1"});
+    EXPECT_EQ(std::count(host.host.calls.begin(), host.host.calls.end(), "submitScore"), 1);
+    EXPECT_EQ(LevelMenu::nextLevelMenuItem(), menuTiles().at(1));
+    EXPECT_GE(effectsPlaying(), 1) << "the level-complete sound";
+}
+
+// Skipping stores the level as passed, not completed, and starts the next one through the
+// loading overlay; after the last level of the last stage comes the first.
+TEST_F(GlGameSceneTest, SkipStoresThePassAndMovesOnWrappingAfterTheLast) {
+    const std::vector<LevelMenuItem*> tiles = menuTiles();
+    ASSERT_GT(tiles.size(), 2u);
+    struct Case {
+        const char* name;
+        std::size_t from, to;
+    };
+    const Case cases[] = {{"first level", 0, 1}, {"last level", tiles.size() - 1, 0}};
+    ProgressFile progress(mDir.file("progress.sqlite"), false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene* scene = play(tiles[c.from]);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_TRUE(scene->skipLevel());
+        EXPECT_EQ(LevelMenu::currentLevelMenuItem(), tiles[c.to]);
+        EXPECT_EQ(progress.query("select h_active from hidden_objects where h_id = " +
+                                 std::to_string(c.from)),
+                  std::vector<std::string>{"0"});
+        frames(5); // the loading overlay is drawn, then the level menu starts the level
+        GameScene* next = gameScene();
+        ASSERT_NE(next, nullptr);
+        EXPECT_NE(next, scene);
+        EXPECT_EQ(next->getLevelMenuItem(), tiles[c.to]);
+        director()->end();
+        frames(1);
+    }
+}
+
+// The pause menu's menu button: the level menu replaces the game scene, which lets go of
+// everything it held.
+TEST_F(GlGameSceneTest, LevelMenuReplacesTheScene) {
+    eng::RefPtr<GameScene> scene = play(level(0, 0, 5));
+    ASSERT_NE(scene.get(), nullptr);
+    scene->levelMenu();
+    frames(1);
+    EXPECT_EQ(director()->getRunningScene(), LevelMenu::instance()->getParent());
+    EXPECT_EQ(scene->getFindItems(), nullptr) << "cleaned up";
+    EXPECT_EQ(scene->getLevelMenuItem(), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_FALSE(dispatcher()->hasDelegate(scene.get()));
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -30,7 +31,11 @@ TEST(PackageConfig, ReadsOnlyAValidArchivePassword) {
          " a=b c d e f g h i j k l m n o p"},
         {"commented out", std::string("#archive_password=") + kGood + "\n", nullptr},
         {"padded key", std::string("archive_password =") + kGood + "\n", nullptr},
-        {"carriage return kept, too long", std::string("archive_password=") + kGood + "\r\n",
+        {"carriage return ending the line", std::string("archive_password=") + kGood + "\r\n",
+         kGood},
+        {"carriage return on the last line", std::string("archive_password=") + kGood + "\r",
+         kGood},
+        {"inner carriage return kept", "archive_password=0123456789abcdef\rghijklmnopqrstu\n",
          nullptr},
         {"not printable", "archive_password=0123456789abcdefghijklmnopqrstu\t\n", nullptr},
         {"empty file", "", nullptr},
@@ -46,6 +51,37 @@ TEST(PackageConfig, ReadsOnlyAValidArchivePassword) {
     EXPECT_FALSE(PackageConfig::load(file.string()));
     EXPECT_EQ(PackageConfig::archivePassword(), "");
     // later tests read the package's archives
+    PackageConfig::load(eng::FileUtils::getInstance().fullPathForFilename("package.conf"));
+}
+
+TEST(PackageConfig, NamesWhatIsWrong) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> text; // nullopt: no file
+        const char* problem;
+    };
+    const std::string tooLarge = std::string("archive_password=") + kGood + "\n" +
+                                 std::string(PackageConfig::kMaxSize, '#') + "\n";
+    const Case cases[] = {
+        {"good", std::string("archive_password=") + kGood + "\n", ""},
+        {"missing", std::nullopt, "missing or unreadable"},
+        {"empty", std::string(), "empty"},
+        {"larger than the bound", tooLarge, "larger than 4096 bytes"},
+        {"no password line", std::string("other=1\n"), "no archive_password line"},
+        {"wrong password", std::string("archive_password=short\n"),
+         "archive_password is not 32 printable ASCII characters"},
+    };
+    const fs::path file = fs::path(::testing::TempDir()) / "package_config_problem.conf";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        if (c.text) {
+            pkg::writeTextFile(file, *c.text);
+        }
+        EXPECT_EQ(PackageConfig::load(file.string()), *c.problem == '\0');
+        EXPECT_EQ(PackageConfig::problem(), c.problem);
+    }
+    fs::remove(file);
     PackageConfig::load(eng::FileUtils::getInstance().fullPathForFilename("package.conf"));
 }
 

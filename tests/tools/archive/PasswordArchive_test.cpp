@@ -77,6 +77,13 @@ TEST(PasswordArchive, EachDamageGivesItsErrorKind) {
              pkg::writeFile(p, bytes);
          },
          "item_3.png", false, arc::ReadError::ReadFailed},
+        {"strong encryption asked for",
+         [](const std::string& p) {
+             std::vector<unsigned char> bytes = pkg::readFile(p);
+             zipdamage::askStrongEncryption(bytes);
+             pkg::writeFile(p, bytes);
+         },
+         "item_3.png", false, arc::ReadError::UnsupportedEncryption},
         {"declared size beyond the cap",
          [](const std::string& p) {
              std::vector<unsigned char> bytes = pkg::readFile(p);

@@ -1,6 +1,9 @@
 #include "tests/engine/render/GlTestEnvironment.hpp"
 
 #include <GLES2/gl2.h>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace eng::test {
 
@@ -57,6 +60,59 @@ TEST(SurfaceClosed, ReportsNothingAndRefusesRecreate) {
     EXPECT_TRUE(closed.readPixels().empty());
     EXPECT_FALSE(closed.recreateContext());
     EXPECT_FALSE(closed.getError().empty());
+}
+
+/// Sets or unsets an environment variable for the life of the object, then puts it back.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : mName(name) {
+        if (const char* old = std::getenv(name)) {
+            mOld = old;
+        }
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (mOld) {
+            setenv(mName, mOld->c_str(), 1);
+        } else {
+            unsetenv(mName);
+        }
+    }
+
+  private:
+    const char* mName;
+    std::optional<std::string> mOld;
+};
+
+TEST(SurfaceDisplay, AVisibleWindowIsRefusedWhereSdlCanOnlyDrawIntoNothing) {
+    ScopedEnv display("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    struct Case {
+        const char* driver; // SDL_VIDEODRIVER, or null: SDL's own choice
+        bool opens;
+    };
+    // without a window system SDL falls back to its offscreen driver on its own
+    const Case cases[] = {{nullptr, false}, {"offscreen", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver ? c.driver : "SDL's choice");
+        ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
+        SurfaceOptions options;
+        options.width = 320;
+        options.height = 200;
+        options.requireDisplay = true;
+        Surface surface;
+        EXPECT_EQ(surface.open(options), c.opens) << surface.getError();
+        EXPECT_EQ(surface.isOpen(), c.opens);
+        if (!c.opens) {
+            EXPECT_EQ(surface.getError(),
+                      "no display: SDL found no window system and fell back to its offscreen "
+                      "driver");
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Classes/menu/level/LevelMenuSprite.hpp"
 #include "Classes/scene/TiledMenuItem.hpp"
 #include "Classes/utils/PackageConfig.hpp"
+#include "DumpFields.hpp"
 #include "common/Output.hpp"
 #include "engine/render/MatrixStack.hpp"
 #include "engine/scene/Menu.hpp"
@@ -21,24 +22,6 @@ using namespace widgets_test;
 namespace {
 
 namespace fs = std::filesystem;
-
-// Collects what a node tells a scene dump about itself, as text.
-class RecordingWriter : public eng::PropertyWriter {
-  public:
-    void writeBool(const std::string& key, bool value) override {
-        fields[key] = value ? "true" : "false";
-    }
-    void writeInt(const std::string& key, long long value) override {
-        fields[key] = std::to_string(value);
-    }
-    void writeFloat(const std::string& key, double value) override {
-        fields[key] = std::to_string(value);
-    }
-    void writeString(const std::string& key, const std::string& value) override {
-        fields[key] = value;
-    }
-    std::map<std::string, std::string> fields;
-};
 
 class GlLevelMenuItem : public GlWidgetTest {
   protected:
@@ -101,13 +84,12 @@ TEST_F(GlLevelMenuItem, SceneDumpsNameTheLevel) {
     item->setStart(7);
     item->setEnd(13);
 
-    RecordingWriter dump;
-    item->describe(dump);
-    EXPECT_EQ(dump.fields, (std::map<std::string, std::string>{{"levelId", "14"},
-                                                               {"stageId", "2"},
-                                                               {"location", "levels/attic/"},
-                                                               {"start", "7"},
-                                                               {"end", "13"}}));
+    EXPECT_EQ(DumpFields::of(*item),
+              (std::map<std::string, std::string>{{"levelId", "14"},
+                                                  {"stageId", "2"},
+                                                  {"location", "levels/attic/"},
+                                                  {"start", "7"},
+                                                  {"end", "13"}}));
 }
 
 // The level menu's own call: the packaged icon archive of a level, cut 3 x 1 at 80 x 69.

@@ -13,7 +13,8 @@ public record LaunchOptions(
         Path packageDir,
         Optional<Path> dataDir,
         float banner,
-        Optional<Path> script) {
+        Optional<Path> script,
+        boolean watch) {
 
     /** A command line the launcher cannot run; the message says what is wrong. */
     public static final class UsageException extends Exception {
@@ -36,7 +37,8 @@ public record LaunchOptions(
                     "  --data-dir DIR     per-user data directory",
                     "  --banner N         banner height in points kept free at the bottom"
                             + " (default 0)",
-                    "  --script FILE      play an input script instead of live input");
+                    "  --script FILE      play an input script instead of live input, headless",
+                    "  --watch            show the --script in a window at the game's real speed");
 
     /** Parses the arguments; throws on an unknown option, a missing or a bad value. */
     public static LaunchOptions parse(String[] args) throws UsageException {
@@ -49,12 +51,14 @@ public record LaunchOptions(
         Optional<Path> dataDir = Optional.empty();
         float banner = 0.0f;
         Optional<Path> script = Optional.empty();
+        boolean watch = false;
         for (int i = 0; i < args.length; ++i) {
             String option = args[i];
             switch (option) {
                 case "--help", "-h" -> help = true;
                 case "--version" -> version = true;
                 case "--fullscreen" -> fullscreen = true;
+                case "--watch" -> watch = true;
                 case "--size" -> {
                     int[] size = parseSize(value(args, ++i, option));
                     width = size[0];
@@ -67,8 +71,20 @@ public record LaunchOptions(
                 default -> throw new UsageException("unknown option " + option);
             }
         }
+        if (watch && script.isEmpty()) {
+            throw new UsageException("--watch needs a --script to show");
+        }
         return new LaunchOptions(
-                help, version, width, height, fullscreen, packageDir, dataDir, banner, script);
+                help,
+                version,
+                width,
+                height,
+                fullscreen,
+                packageDir,
+                dataDir,
+                banner,
+                script,
+                watch);
     }
 
     private static String value(String[] args, int index, String option) throws UsageException {

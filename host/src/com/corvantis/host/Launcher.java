@@ -10,6 +10,8 @@ import java.util.concurrent.locks.LockSupport;
 public final class Launcher {
     /** Exit code of a command line the launcher cannot run. */
     public static final int USAGE_ERROR = 2;
+    /** Exit code of a run that wanted a window and could not open one (no display). */
+    public static final int NO_WINDOW = 3;
 
     // a stall (a debugger break, a window drag) must not make every action jump
     private static final double MAX_FRAME_SECONDS = 0.1;
@@ -49,17 +51,21 @@ public final class Launcher {
         NativeBridge.configure(
                 options.packageDir().toAbsolutePath().toString(),
                 options.dataDir().map(p -> p.toAbsolutePath().toString()).orElse(""));
-        // a scripted run is headless: it draws offscreen and writes its screenshots
-        boolean headless = options.script().isPresent();
+        // a scripted run is headless unless watched: it draws offscreen and writes its
+        // screenshots
+        boolean headless = options.script().isPresent() && !options.watch();
         if (!NativeBridge.openSurface(
                 options.width(), options.height(), options.fullscreen(), headless)) {
-            System.err.println("hidden-objects: no window: " + NativeBridge.getError());
-            return 1;
+            System.err.println(
+                    "hidden-objects: no " + (headless ? "surface" : "window") + ": "
+                            + NativeBridge.getError());
+            return headless ? 1 : NO_WINDOW;
         }
         int[] pixels = NativeBridge.getDrawableSize();
         new GameRenderer().nativeInit(pixels[0], pixels[1]);
         if (options.script().isPresent()) {
-            String error = NativeBridge.runScript(options.script().get().toString());
+            String error =
+                    NativeBridge.runScript(options.script().get().toString(), options.watch());
             NativeBridge.shutdown();
             if (error != null) {
                 System.err.println("hidden-objects: script: " + error);

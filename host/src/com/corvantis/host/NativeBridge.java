@@ -41,10 +41,11 @@ public final class NativeBridge {
     public static native boolean isInBackground();
 
     /**
-     * Plays the input script at `path` at the director's fixed frame step; null when it ran to
-     * its end, else why it stopped.
+     * Plays the input script at `path` at the director's fixed frame step, each frame held to
+     * the director's interval when `paced` (real speed in a window); null when it ran to its
+     * end or the game ended, else why it stopped.
      */
-    public static native String runScript(String path);
+    public static native String runScript(String path, boolean paced);
 
     /** True once the window was closed or the game ended. */
     public static native boolean shouldQuit();

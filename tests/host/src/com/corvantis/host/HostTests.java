@@ -88,6 +88,7 @@ public final class HostTests {
         expectEquals(0.0f, o.banner(), "banner");
         expect(!o.help() && !o.version() && !o.fullscreen(), "flags off");
         expect(o.dataDir().isEmpty() && o.script().isEmpty(), "no data dir or script");
+        expect(!o.watch(), "a script is headless");
     }
 
     private static void optionsAccepted() throws Exception {
@@ -110,9 +111,10 @@ public final class HostTests {
                 LaunchOptions.parse(
                         new String[] {
                             "--fullscreen", "--package", "p", "--data-dir", "d", "--script", "s",
-                            "--version"
+                            "--version", "--watch"
                         });
         expect(all.fullscreen() && all.version(), "fullscreen and version");
+        expect(all.watch(), "watch");
         expectEquals(Path.of("p"), all.packageDir(), "package");
         expectEquals(Optional.of(Path.of("d")), all.dataDir(), "data dir");
         expectEquals(Optional.of(Path.of("s")), all.script(), "script");
@@ -134,6 +136,7 @@ public final class HostTests {
             {"--banner", "tall"},
             {"--package"},
             {"--data-dir", ""},
+            {"--watch"},
         };
         for (String[] args : cases) {
             String name = String.join(" ", args);

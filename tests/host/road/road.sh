@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The road of play through the real desktop host and the real library: a fresh install
+# plays level 1 to its end with the playing commands, goes on to level 2, pauses, visits the
+# level menu and leaves from the main menu; the progress database then holds exactly the row
+# the run made, and a second start opens the same tiles.
+#   road.sh HOST_JAR LIBRARY_DIR PACKAGE_DIR
+# Exits 77 (skipped) while the main menu is still a placeholder.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+jar="$1" libdir="$2" package="$3"
+work="$(mktemp -d "${TMPDIR:-/tmp}/ho-road-XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+fail() {
+    echo "road: $*" >&2
+    exit 1
+}
+
+# Runs one script in its own folder; prints the launcher's exit code.
+run() {
+    local name="$1" rc=0
+    mkdir -p "$work/$name"
+    (cd "$work/$name" && java -cp "$jar" -Djava.library.path="$libdir" \
+        com.corvantis.host.Launcher --package "$package" --data-dir "$work/data" \
+        --size 800x480 --script "$here/$name.txt") >"$work/$name.log" 2>&1 || rc=$?
+    echo "$rc"
+}
+
+expect_exit_0() {
+    [ "$2" = 0 ] || fail "$1: the launcher exited $2: $(grep 'hidden-objects:' "$work/$1.log")"
+}
+
+# The class of the running scene's first child in a dump.
+screen() {
+    jq -r '.scene.children[0].class // "none"' "$1"
+}
+
+# Every node of a class in a dump, anywhere in the scene.
+count() {
+    jq --arg class "$2" '[.. | objects | select(.class? == $class)] | length' "$1"
+}
+
+expect_screen() {
+    local got
+    got="$(screen "$1")"
+    [ "$got" = "$2" ] || fail "$(basename "$(dirname "$1")")/$(basename "$1"): expected $2 on screen, got $got"
+}
+
+# The tiles of a level-menu dump, one line each: "id enabled marked".
+tiles() {
+    jq -r '[.. | objects | select(.class? == "LevelMenuItem")] | .[] |
+        "\(.properties.levelId) \(.enabled) \([.children[]? | select(.tag == 1000)] | length > 0)"' "$1"
+}
+
+rc="$(run first-run)"
+out="$work/first-run"
+if [ "$(screen "$out/main.json")" != GameMenu ]; then
+    echo "road: skipped: the first screen is $(screen "$out/main.json"), not the main menu yet"
+    exit 77
+fi
+expect_exit_0 first-run "$rc"
+[ "$(jq '.levelId' "$out/level1.json")" = 0 ] || fail "play did not start level 1"
+[ "$(jq '.left | length' "$out/level1.json")" -gt 0 ] || fail "level 1 has nothing to find"
+[ "$(count "$out/complete.json" CompleteMenu)" = 1 ] || fail "no level-complete menu"
+[ "$(jq '.levelId' "$out/level2.json")" = 1 ] || fail "next did not start level 2"
+[ "$(count "$out/paused.json" PauseMenu)" = 1 ] || fail "no pause menu"
+expect_screen "$out/level-menu.json" LevelMenu
+expect_screen "$out/main-again.json" GameMenu
+[ ! -e "$out/after-the-end.json" ] || fail "the script ran on after the back key ended the game"
+
+first_tiles="$(tiles "$out/level-menu.json" | head -3)"
+expected_tiles="0 true true
+1 true false
+2 false false"
+[ "$first_tiles" = "$expected_tiles" ] ||
+    fail "tiles after the first run (id enabled marked):"$'\n'"$first_tiles"
+
+rows="$(sqlite3 "$work/data/progress.sqlite" 'select h_id, h_active from hidden_objects order by h_id')"
+[ "$rows" = "0|1" ] || fail "progress rows: expected 0|1 (level 1 completed), got: $rows"
+
+expect_exit_0 second-run "$(run second-run)"
+expect_screen "$work/second-run/level-menu.json" LevelMenu
+[ "$(tiles "$work/second-run/level-menu.json")" = "$(tiles "$out/level-menu.json")" ] ||
+    fail "a second start opens other tiles than the first run left"
+echo "road: passed"

@@ -1,0 +1,130 @@
+// The package's file list: what the packager writes, and which damage of an installed file
+// the check names, and how.
+
+#include "common/Output.hpp"
+#include "tests/support/TempDir.hpp"
+#include "tools/manifest/PackageManifest.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPassword = "Manifest-test-password-012345678";
+
+std::vector<unsigned char> patterned(std::size_t size, unsigned seed) {
+    std::vector<unsigned char> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<unsigned char>((i * 7 + seed) % 251);
+    }
+    return bytes;
+}
+
+// a package of three files and an archive, with its list
+void writePackage(const fs::path& root) {
+    pkg::writeFile(root / "star.png", patterned(900, 1));
+    pkg::writeFile(root / "levels/stages.xml", patterned(300, 2));
+    pkg::writeEncryptedArchive(root / "levels/a/icon.bn", "icon.jpg", patterned(5000, 3),
+                               kPassword);
+    pkg::writeTextFile(root / "package.conf", "archive_password=" + kPassword + "\n");
+    pkg::writeTextFile(root / manifest::kManifestName, manifest::manifestText(root));
+}
+
+std::vector<unsigned char> randomBytes(std::size_t size) {
+    std::mt19937 random(7);
+    std::vector<unsigned char> bytes(size);
+    for (unsigned char& b : bytes) {
+        b = static_cast<unsigned char>(random());
+    }
+    return bytes;
+}
+
+void truncate(const fs::path& file) {
+    fs::resize_file(file, fs::file_size(file) / 2);
+}
+
+TEST(PackageManifest, ListsEveryFileButItselfAndTheConfiguration) {
+    TempDir dir;
+    const fs::path root = dir.file("package");
+    writePackage(root);
+    const auto entries = manifest::parseManifest(manifest::manifestText(root));
+    ASSERT_TRUE(entries);
+    std::vector<std::string> paths;
+    for (const manifest::Entry& entry : *entries) {
+        paths.push_back(entry.path);
+        EXPECT_EQ(entry.size, fs::file_size(root / entry.path)) << entry.path;
+    }
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"levels/a/icon.bn", "levels/stages.xml", "star.png"}));
+    EXPECT_TRUE(manifest::checkPackage(root).empty());
+}
+
+TEST(PackageManifest, NamesEachDamage) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& root)> damage;
+        std::string path;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"file missing", [](const fs::path& r) { fs::remove(r / "star.png"); }, "star.png",
+         "missing"},
+        {"file empty", [](const fs::path& r) { pkg::writeTextFile(r / "star.png", ""); },
+         "star.png", "empty"},
+        {"file truncated", [](const fs::path& r) { truncate(r / "star.png"); }, "star.png",
+         "truncated (450 of 900 bytes)"},
+        {"file longer",
+         [](const fs::path& r) { pkg::writeFile(r / "star.png", patterned(901, 1)); }, "star.png",
+         "longer than packed (901 of 900 bytes)"},
+        {"file random",
+         [](const fs::path& r) { pkg::writeFile(r / "levels/stages.xml", randomBytes(300)); },
+         "levels/stages.xml", "contents differ from the packed ones"},
+        {"file a folder",
+         [](const fs::path& r) {
+             fs::remove(r / "star.png");
+             fs::create_directory(r / "star.png");
+         },
+         "star.png", "missing"},
+        {"archive truncated", [](const fs::path& r) { truncate(r / "levels/a/icon.bn"); },
+         "levels/a/icon.bn", "truncated"},
+        {"archive random",
+         [](const fs::path& r) {
+             const fs::path file = r / "levels/a/icon.bn";
+             pkg::writeFile(file, randomBytes(fs::file_size(file)));
+         },
+         "levels/a/icon.bn", "not a readable archive"},
+        {"archive of other contents",
+         [](const fs::path& r) {
+             pkg::writeEncryptedArchive(r / "levels/a/icon.bn", "icon.jpg", patterned(5000, 4),
+                                        kPassword);
+         },
+         "levels/a/icon.bn", "contents differ from the packed ones"},
+        {"list missing", [](const fs::path& r) { fs::remove(r / manifest::kManifestName); },
+         manifest::kManifestName, "missing or unreadable"},
+        {"list empty",
+         [](const fs::path& r) { pkg::writeTextFile(r / manifest::kManifestName, ""); },
+         manifest::kManifestName, "not a file list"},
+        {"list random",
+         [](const fs::path& r) { pkg::writeFile(r / manifest::kManifestName, randomBytes(500)); },
+         manifest::kManifestName, "not a file list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path root = dir.file("package");
+        writePackage(root);
+        c.damage(root);
+        const std::vector<manifest::Damage> damages = manifest::checkPackage(root);
+        ASSERT_EQ(damages.size(), 1u);
+        EXPECT_EQ(damages[0].path, c.path);
+        EXPECT_EQ(damages[0].problem.rfind(c.problem, 0), 0u) << damages[0].problem;
+    }
+}
+
+} // namespace
