@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/actions/Action.hpp"
+#include "engine/scene/Action.hpp"
 
 namespace eng {
 

@@ -5,11 +5,13 @@
 #include "Classes/game/FindItem.hpp"
 #include "Classes/game/GameScene.hpp"
 #include "Classes/game/PanZoomLayer.hpp"
+#include "Classes/menu/BottomSceneMenu.hpp"
 #include "Classes/menu/MenuContainer.hpp"
 #include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/menu/level/LevelMenuItem.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
+#include "Classes/utils/LocalizedString.hpp"
 #include "Classes/utils/PackageConfig.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/SettingsManager.hpp"
@@ -19,12 +21,12 @@
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Set.hpp"
+#include "engine/input/Touch.hpp"
+#include "engine/input/TouchDispatcher.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/UserStore.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Director.hpp"
-#include "engine/runtime/Touch.hpp"
-#include "engine/runtime/TouchDispatcher.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
@@ -91,6 +93,7 @@ class GlGameSceneTest : public eng::test::GlTest {
         fs::copy_file(mPackage / "db" / "progress.sqlite", mDir.file("progress.sqlite"));
         host.host.dbFile = mDir.file("progress.sqlite");
         ResourceContainer::initialize();
+        localizedStringTable().clear();
         eng::UserStore::getInstance().setFilePath(mDir.file("user-store.txt"));
         SettingsManager::initialize();
         SoundManager::initialize();
@@ -101,6 +104,7 @@ class GlGameSceneTest : public eng::test::GlTest {
         LevelMenu::initialize();
         ASSERT_TRUE(LevelMenu::hasLevels());
         MenuManager::initialize();
+        ASSERT_NE(MenuManager::mMenuManager, nullptr) << "the overlay menus";
     }
     void TearDown() override {
         if (mPackage.empty()) {
@@ -123,6 +127,14 @@ class GlGameSceneTest : public eng::test::GlTest {
         PackageConfig::load(files.fullPathForFilename("package.conf"));
         delete GlobalUtility::globalUtility;
         GlobalUtility::globalUtility = nullptr;
+        if (MenuManager::mMenuManager) {
+            MenuManager::mMenuManager->release();
+            MenuManager::mMenuManager = nullptr;
+            MenuManager::mBottomSceneMenu->release();
+            MenuManager::mBottomSceneMenu = nullptr;
+        }
+        MenuContainer::reset();
+        localizedStringTable().clear();
         LevelMenu::resetForTests();
         DBManager::resetForTests();
     }

@@ -1,5 +1,6 @@
 #include "Classes/game/GameSceneMenu.hpp"
 #include "Classes/scene/Button.hpp"
+#include "engine/input/BackKeyDispatcher.hpp"
 #include "engine/runtime/GraphicsRestore.hpp"
 #include "engine/scene/ParticleExamples.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -550,8 +551,8 @@ TEST_F(GlGameSceneTest, CompletedLevelsAreShuffled) {
     }
 }
 
-// A surface re-created mid-level (the engine's graphics restore) keeps the scene and its
-// progress, and the photograph draws again from its archive's texture.
+// A surface re-created mid-level (the engine's graphics restore) keeps the scene, its
+// progress and the open pause menu, and the photograph draws again from its texture.
 TEST_F(GlGameSceneTest, RecreatedSurfaceKeepsTheLevel) {
     GameScene* scene = play(level(0, 0, 5, location("restore", 1200, 800)));
     ASSERT_NE(scene, nullptr);
@@ -567,6 +568,10 @@ TEST_F(GlGameSceneTest, RecreatedSurfaceKeepsTheLevel) {
     EXPECT_GT(redBefore.r, 200);
     EXPECT_GT(blueBefore.b, 200);
 
+    scene->pause();
+    eng::Node* pauseMenu = scene->getChildByTag(5)->getChildByTag(1);
+    ASSERT_NE(pauseMenu, nullptr);
+
     surface().loseContext();
     ASSERT_TRUE(surface().recreateContext()) << surface().getError();
     ASSERT_TRUE(eng::GraphicsRestore::restore());
@@ -574,11 +579,17 @@ TEST_F(GlGameSceneTest, RecreatedSurfaceKeepsTheLevel) {
     EXPECT_EQ(gameScene(), scene);
     EXPECT_EQ(scene->getFindButtons()->count(), 5u);
     EXPECT_TRUE(cells(scene)[0]->isFound());
-    EXPECT_TRUE(scene->getActive());
+    EXPECT_EQ(MenuContainer::all(), std::vector<std::uint32_t>{1}) << "the pause menu stays open";
+    EXPECT_EQ(scene->getChildByTag(5)->getChildByTag(1), pauseMenu);
+    EXPECT_FALSE(scene->getActive());
+
+    MenuManager::hideMenu();
+    frames(1);
     const eng::Color4B redAfter = drawnAt(red);
     const eng::Color4B blueAfter = drawnAt(blue);
     EXPECT_EQ(redAfter.r, redBefore.r);
     EXPECT_EQ(blueAfter.b, blueBefore.b);
+    EXPECT_TRUE(scene->getActive());
     tap(centre(button(scene, 1)));
     EXPECT_EQ(scene->getFindButtons()->count(), 4u) << "play goes on";
 }
@@ -631,6 +642,9 @@ TEST_F(GlGameSceneTouches, EndOfTheLevelStoresItAsCompleted) {
     EXPECT_EQ(progress.rows(), std::vector<std::string>{"0|1"});
     EXPECT_EQ(std::count(host.host.calls.begin(), host.host.calls.end(), "submitScore"), 1);
     EXPECT_EQ(LevelMenu::nextLevelMenuItem(), menuTiles().at(1));
+    EXPECT_EQ(MenuContainer::all(), std::vector<std::uint32_t>{0}) << "the level-complete menu";
+    EXPECT_NE(scene->getChildByTag(5)->getChildByTag(1), nullptr) << "shown over the scene";
+    EXPECT_FALSE(scene->getActive());
     EXPECT_GE(effectsPlaying(), 1) << "the level-complete sound";
 }
 
@@ -676,4 +690,61 @@ TEST_F(GlGameSceneTest, LevelMenuReplacesTheScene) {
     EXPECT_EQ(scene->getLevelMenuItem(), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     EXPECT_FALSE(dispatcher()->hasDelegate(scene.get()));
+}
+
+namespace {
+
+std::vector<std::uint32_t> openMenus() {
+    return MenuContainer::all();
+}
+
+void backKey() {
+    eng::Director::getInstance()->getBackKeyDispatcher()->dispatchBackKey();
+}
+
+} // namespace
+
+// The back key row by row, with the scene's state after each press.
+TEST_F(GlGameSceneTouches, BackKeyAndTheStatesOfTheScene) {
+    using Menus = std::vector<std::uint32_t>;
+    GameScene* scene = play(level(0, 4, 5));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(openMenus().empty());
+
+    backKey(); // playing, no menu open
+    EXPECT_EQ(openMenus(), Menus{1}) << "the pause menu opens";
+    EXPECT_FALSE(scene->getActive());
+    backKey(); // pause menu open
+    EXPECT_TRUE(openMenus().empty()) << "the pause menu closes";
+    EXPECT_TRUE(scene->getActive()) << "play resumes";
+
+    scene->pause(); // the pause button
+    EXPECT_EQ(openMenus(), Menus{1});
+    EXPECT_FALSE(scene->getActive());
+    backKey();
+
+    tap(centre(button(scene, 4)));
+    tap(centre(button(scene, 5)));
+    EXPECT_TRUE(scene->getActive()) << "finishing";
+    frames(30);
+    backKey(); // during the 2 s before the level-complete menu
+    EXPECT_EQ(openMenus(), Menus{1});
+    frames(200);
+    EXPECT_EQ(scene->getLevelComplete(), 0) << "the delayed end waits under the menu";
+    backKey();
+    EXPECT_TRUE(scene->getActive());
+    frames(100);
+    EXPECT_EQ(scene->getLevelComplete(), 1);
+    EXPECT_EQ(openMenus(), Menus{0}) << "the level-complete menu";
+    EXPECT_FALSE(scene->getActive());
+
+    backKey(); // level-complete menu open
+    EXPECT_TRUE(openMenus().empty());
+    EXPECT_TRUE(scene->getActive()) << "the finished level stays with its buttons working";
+    backKey(); // level complete, no menu open
+    EXPECT_TRUE(openMenus().empty()) << "nothing";
+    EXPECT_EQ(scene->getLevelComplete(), 1);
+
+    scene->pause();
+    EXPECT_EQ(openMenus(), Menus{1}) << "complete, menu closed: pause still works";
 }

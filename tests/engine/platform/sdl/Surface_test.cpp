@@ -104,7 +104,10 @@ TEST(SurfaceDisplay, AVisibleWindowIsRefusedWhereSdlCanOnlyDrawIntoNothing) {
         options.width = 320;
         options.height = 200;
         options.requireDisplay = true;
-        Surface surface;
+        // never destroyed: closing an opened surface unloads the GL driver before the leak
+        // checker can name what the driver keeps for the life of the process
+        static Surface* const kept = new Surface();
+        Surface& surface = *kept;
         EXPECT_EQ(surface.open(options), c.opens) << surface.getError();
         EXPECT_EQ(surface.isOpen(), c.opens);
         if (!c.opens) {

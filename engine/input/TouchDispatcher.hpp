@@ -2,7 +2,7 @@
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Set.hpp"
-#include "engine/runtime/Event.hpp"
+#include "engine/input/Event.hpp"
 
 #include <memory>
 #include <vector>

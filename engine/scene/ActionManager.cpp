@@ -1,8 +1,8 @@
-#include "engine/runtime/ActionManager.hpp"
+#include "engine/scene/ActionManager.hpp"
 
-#include "engine/actions/Action.hpp"
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Set.hpp"
+#include "engine/scene/Action.hpp"
 #include "engine/scene/Node.hpp"
 
 #include <algorithm>

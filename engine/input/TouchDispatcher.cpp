@@ -1,7 +1,7 @@
-#include "engine/runtime/TouchDispatcher.hpp"
+#include "engine/input/TouchDispatcher.hpp"
 
-#include "engine/runtime/Touch.hpp"
-#include "engine/runtime/TouchDelegate.hpp"
+#include "engine/input/Touch.hpp"
+#include "engine/input/TouchDelegate.hpp"
 
 #include <algorithm>
 #include <cassert>

@@ -4,8 +4,8 @@
 #include "engine/actions/Sequence.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Set.hpp"
-#include "engine/runtime/ActionManager.hpp"
 #include "engine/runtime/Director.hpp"
+#include "engine/scene/ActionManager.hpp"
 #include "engine/scene/Node.hpp"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Set.hpp"
+#include "engine/input/Touch.hpp"
+#include "engine/input/TouchDelegate.hpp"
+#include "engine/input/TouchDispatcher.hpp"
 #include "engine/runtime/Director.hpp"
-#include "engine/runtime/Touch.hpp"
-#include "engine/runtime/TouchDelegate.hpp"
-#include "engine/runtime/TouchDispatcher.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "engine/runtime/Scheduler.hpp"
+#include "engine/scene/Scheduler.hpp"
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Set.hpp"
-#include "engine/runtime/ActionManager.hpp"
+#include "engine/scene/ActionManager.hpp"
 #include "engine/scene/Node.hpp"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Set.hpp"
-#include "engine/runtime/Scheduler.hpp"
 #include "engine/scene/Node.hpp"
+#include "engine/scene/Scheduler.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
