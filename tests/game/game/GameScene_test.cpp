@@ -1,7 +1,7 @@
 #include "Classes/game/GameSceneMenu.hpp"
 #include "Classes/menu/CompleteMenu.hpp"
 #include "Classes/scene/Button.hpp"
-#include "engine/runtime/BackKeyDispatcher.hpp"
+#include "engine/input/BackKeyDispatcher.hpp"
 #include "engine/runtime/GraphicsRestore.hpp"
 #include "engine/scene/ParticleExamples.hpp"
 #include "engine/scene/Sprite.hpp"
