@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <utility>
 
 namespace eng {
 
@@ -39,15 +40,19 @@ HostGlue::~HostGlue() {
 }
 
 bool HostGlue::openSurface(int width, int height, bool fullscreen, bool requireDisplay) {
-    if (mSurface.isOpen()) {
-        mError = "the surface is open already";
-        return false;
-    }
     SurfaceOptions options;
     options.width = width;
     options.height = height;
     options.fullscreen = fullscreen;
     options.requireDisplay = requireDisplay;
+    return openSurface(std::move(options));
+}
+
+bool HostGlue::openSurface(SurfaceOptions options) {
+    if (mSurface.isOpen()) {
+        mError = "the surface is open already";
+        return false;
+    }
     options.title = AppIdentity::get().windowTitle;
     options.icon = AppIdentity::get().windowIcon;
     if (!mSurface.open(options)) {
@@ -61,6 +66,7 @@ bool HostGlue::openSurface(int width, int height, bool fullscreen, bool requireD
     }
     // the director takes the window size in points and the scale factor from its view
     Director::getInstance()->setOpenGLView(&mSurface);
+    mInput.setFrameSize(mSurface.getFrameSize());
     mInput.setWindowSize(mSurface.getWindowSize());
     return true;
 }
@@ -133,6 +139,11 @@ void HostGlue::routeEvents(const std::vector<InputEvent>& events) {
             break;
         case Type::ContextLost:
             recreateAndRestore();
+            break;
+        case Type::ToggleFullscreen:
+            if (!mSurface.setFullscreen(!mSurface.isFullscreen())) {
+                mError = mSurface.getError();
+            }
             break;
         default:
             break;
