@@ -7,8 +7,8 @@
 #include "engine/actions/ScaleTo.hpp"
 #include "engine/actions/Spawn.hpp"
 #include "engine/base/Set.hpp"
+#include "engine/input/Touch.hpp"
 #include "engine/runtime/Director.hpp"
-#include "engine/runtime/Touch.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Classes/scene/Button.hpp"
 
-#include "engine/runtime/Touch.hpp"
+#include "engine/input/Touch.hpp"
 
 Button* Button::create(eng::Ref* target, eng::ObjectHandler selector, const eng::Size& size) {
     return eng::create<Button>(target, selector, size);

@@ -1,10 +1,10 @@
 #include "Classes/scene/Scene.hpp"
 
 #include "Classes/scene/Button.hpp"
-#include "engine/runtime/ActionManager.hpp"
+#include "engine/input/Touch.hpp"
 #include "engine/runtime/Director.hpp"
-#include "engine/runtime/Scheduler.hpp"
-#include "engine/runtime/Touch.hpp"
+#include "engine/scene/ActionManager.hpp"
+#include "engine/scene/Scheduler.hpp"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "engine/actions/CallFunc.hpp"
 #include "engine/actions/DelayTime.hpp"
 #include "engine/actions/Sequence.hpp"
-#include "engine/runtime/ActionManager.hpp"
-#include "engine/runtime/BackKeyDispatcher.hpp"
+#include "engine/input/BackKeyDispatcher.hpp"
+#include "engine/input/TouchDispatcher.hpp"
 #include "engine/runtime/Director.hpp"
-#include "engine/runtime/TouchDispatcher.hpp"
+#include "engine/scene/ActionManager.hpp"
 #include "engine/scene/Sprite.hpp"
 
 #include <climits>

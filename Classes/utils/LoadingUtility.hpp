@@ -3,8 +3,8 @@
 #include "engine/base/Handlers.hpp"
 #include "engine/base/Ref.hpp"
 #include "engine/base/RefPtr.hpp"
+#include "engine/input/TouchDelegate.hpp"
 #include "engine/runtime/FrameObserver.hpp"
-#include "engine/runtime/TouchDelegate.hpp"
 
 namespace eng {
 class Node;

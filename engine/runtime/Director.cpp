@@ -10,13 +10,11 @@
 #include "engine/render/GLStateCache.hpp"
 #include "engine/render/MatrixStack.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "engine/runtime/ActionManager.hpp"
-#include "engine/runtime/BackKeyDispatcher.hpp"
 #include "engine/runtime/FrameObserver.hpp"
-#include "engine/runtime/Scheduler.hpp"
-#include "engine/runtime/TouchDispatcher.hpp"
 #include "engine/scene/Label.hpp"
+#include "engine/scene/NodeServices.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/Scheduler.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,14 +27,25 @@ Director* Director::getInstance() {
     return director;
 }
 
-Director::Director()
-    : mActionManager(std::make_unique<ActionManager>()),
-      mScheduler(std::make_unique<Scheduler>(mActionManager.get())),
-      mTouchDispatcher(std::make_unique<TouchDispatcher>()),
-      mBackKeyDispatcher(std::make_unique<BackKeyDispatcher>()) {
-}
+Director::Director() = default;
 
 Director::~Director() = default;
+
+Scheduler* Director::getScheduler() const {
+    return NodeServices::get().getScheduler();
+}
+
+ActionManager* Director::getActionManager() const {
+    return NodeServices::get().getActionManager();
+}
+
+TouchDispatcher* Director::getTouchDispatcher() const {
+    return NodeServices::get().getTouchDispatcher();
+}
+
+BackKeyDispatcher* Director::getBackKeyDispatcher() const {
+    return NodeServices::get().getBackKeyDispatcher();
+}
 
 void Director::runWithScene(Scene* scene) {
     if (!ENG_PRECONDITION(scene, "runWithScene needs a scene") ||
@@ -108,11 +117,11 @@ void Director::setGLDefaultValues() {
 }
 
 Point Director::convertToGL(const Point& windowPoint) const {
-    return {windowPoint.x, mWinSize.height - windowPoint.y};
+    return {windowPoint.x, getWinSize().height - windowPoint.y};
 }
 
 Point Director::convertToUI(const Point& glPoint) const {
-    return {glPoint.x, mWinSize.height - glPoint.y};
+    return {glPoint.x, getWinSize().height - glPoint.y};
 }
 
 void Director::addFrameObserver(FrameObserver* observer) {
@@ -159,7 +168,7 @@ void Director::applyPendingScene() {
 void Director::drawScene(float dt) {
     applyPendingScene();
     if (!mPaused) {
-        mScheduler->update(dt);
+        getScheduler()->update(dt);
     }
     beginDrawing();
     for (FrameObserver* observer : mFrameObservers) {
@@ -223,7 +232,7 @@ void Director::beginDrawing() {
     applyFrameViewport();
     ENG_GL(glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT));
     MatrixStack& matrices = MatrixStack::getInstance();
-    matrices.setOrthographicProjection(mWinSize);
+    matrices.setOrthographicProjection(getWinSize());
     matrices.loadIdentity();
 }
 

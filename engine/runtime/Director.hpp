@@ -2,8 +2,8 @@
 
 #include "engine/base/Geometry.hpp"
 #include "engine/base/RefPtr.hpp"
+#include "engine/input/WindowSize.hpp"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +18,9 @@ class Scheduler;
 class Surface;
 class TouchDispatcher;
 
-/// Runs one scene at a time and drives each frame. It owns the scheduler, the action
-/// manager, the touch dispatcher and the back-key dispatcher, and retains the running scene.
+/// Runs one scene at a time and drives each frame. It retains the running scene, and drives
+/// and hands out the scheduler, the action manager and the touch and back-key dispatchers
+/// that nodes reach through `NodeServices` (which owns them).
 ///
 /// Time comes from outside: the host calls `drawScene(dt)` with the real elapsed time while
 /// `isAnimating()`; tests and scripts call it with a fixed step, so runs are deterministic.
@@ -45,10 +46,10 @@ class Director {
     /// The one director; made on first use, never destroyed.
     static Director* getInstance();
 
-    Scheduler* getScheduler() const { return mScheduler.get(); }
-    ActionManager* getActionManager() const { return mActionManager.get(); }
-    TouchDispatcher* getTouchDispatcher() const { return mTouchDispatcher.get(); }
-    BackKeyDispatcher* getBackKeyDispatcher() const { return mBackKeyDispatcher.get(); }
+    Scheduler* getScheduler() const;
+    ActionManager* getActionManager() const;
+    TouchDispatcher* getTouchDispatcher() const;
+    BackKeyDispatcher* getBackKeyDispatcher() const;
 
     /// Runs the first scene at once: it enters now. There must be a scene and no running one;
     /// a release build refuses the call otherwise (`ENG_PRECONDITION`) and the running scene
@@ -94,9 +95,10 @@ class Director {
     /// context.
     void setGLDefaultValues();
 
-    /// The window size in points, set by the host glue.
-    const Size& getWinSize() const { return mWinSize; }
-    void setWinSize(const Size& size) { mWinSize = size; }
+    /// The window size in points, set by the host glue; kept in `WindowSize`, where touches,
+    /// scenes and layers read it.
+    const Size& getWinSize() const { return WindowSize::get(); }
+    void setWinSize(const Size& size) { WindowSize::set(size); }
     /// Pixels per point, set by the host glue; textures follow it (`ContentScale`).
     float getContentScaleFactor() const { return mContentScaleFactor; }
     void setContentScaleFactor(float factor);
@@ -122,10 +124,6 @@ class Director {
     void applyFrameViewport();
     void drawStats(float dt);
 
-    std::unique_ptr<ActionManager> mActionManager;
-    std::unique_ptr<Scheduler> mScheduler;
-    std::unique_ptr<TouchDispatcher> mTouchDispatcher;
-    std::unique_ptr<BackKeyDispatcher> mBackKeyDispatcher;
     std::vector<FrameObserver*> mFrameObservers;
     RefPtr<Scene> mRunningScene;
     RefPtr<Scene> mNextScene;
@@ -135,7 +133,6 @@ class Director {
     bool mAnimating = true;
     bool mDisplayStats = false;
     double mAnimationInterval = 1.0 / 60.0;
-    Size mWinSize;
     float mContentScaleFactor = 1.0f;
     Surface* mOpenGLView = nullptr;
     std::string mStatsFontPath;

@@ -1,6 +1,8 @@
 #include "engine/runtime/HostGlue.hpp"
 
 #include "engine/base/Set.hpp"
+#include "engine/input/BackKeyDispatcher.hpp"
+#include "engine/input/TouchDispatcher.hpp"
 #include "engine/media/Image.hpp"
 #include "engine/media/PngWriter.hpp"
 #include "engine/platform/AppIdentity.hpp"
@@ -8,10 +10,8 @@
 #include "engine/render/DrawStats.hpp"
 #include "engine/render/ShaderCache.hpp"
 #include "engine/runtime/Application.hpp"
-#include "engine/runtime/BackKeyDispatcher.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/GraphicsRestore.hpp"
-#include "engine/runtime/TouchDispatcher.hpp"
 
 #include <SDL.h>
 #include <algorithm>

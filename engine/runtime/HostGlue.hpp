@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/RefPtr.hpp"
+#include "engine/input/Touch.hpp"
 #include "engine/platform/InputEvent.hpp"
 #include "engine/platform/sdl/DesktopInput.hpp"
 #include "engine/platform/sdl/Surface.hpp"
-#include "engine/runtime/Touch.hpp"
 
 #include <functional>
 #include <map>

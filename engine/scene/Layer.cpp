@@ -1,8 +1,9 @@
 #include "engine/scene/Layer.hpp"
 
-#include "engine/runtime/BackKeyDispatcher.hpp"
-#include "engine/runtime/Director.hpp"
-#include "engine/runtime/TouchDispatcher.hpp"
+#include "engine/input/BackKeyDispatcher.hpp"
+#include "engine/input/TouchDispatcher.hpp"
+#include "engine/input/WindowSize.hpp"
+#include "engine/scene/NodeServices.hpp"
 
 namespace eng {
 
@@ -12,11 +13,11 @@ Layer* Layer::create() {
 
 Layer::~Layer() {
     unregisterTouch();
-    Director::getInstance()->getBackKeyDispatcher()->removeDelegate(this);
+    NodeServices::get().getBackKeyDispatcher()->removeDelegate(this);
 }
 
 bool Layer::init() {
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(WindowSize::get());
     return Node::init();
 }
 
@@ -40,7 +41,7 @@ void Layer::setBackKeyEnabled(bool enabled) {
     }
     mBackKeyEnabled = enabled;
     if (isRunning()) {
-        BackKeyDispatcher* keys = Director::getInstance()->getBackKeyDispatcher();
+        BackKeyDispatcher* keys = NodeServices::get().getBackKeyDispatcher();
         if (enabled) {
             keys->addDelegate(this);
         } else {
@@ -50,11 +51,11 @@ void Layer::setBackKeyEnabled(bool enabled) {
 }
 
 void Layer::registerWithTouchDispatcher() {
-    Director::getInstance()->getTouchDispatcher()->addStandardDelegate(this, 0);
+    NodeServices::get().getTouchDispatcher()->addStandardDelegate(this, 0);
 }
 
 void Layer::unregisterTouch() {
-    Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+    NodeServices::get().getTouchDispatcher()->removeDelegate(this);
 }
 
 void Layer::backKeyClicked() {
@@ -65,14 +66,14 @@ void Layer::onEnter() {
         registerWithTouchDispatcher();
     }
     if (mBackKeyEnabled) {
-        Director::getInstance()->getBackKeyDispatcher()->addDelegate(this);
+        NodeServices::get().getBackKeyDispatcher()->addDelegate(this);
     }
     Node::onEnter();
 }
 
 void Layer::onExit() {
     unregisterTouch();
-    Director::getInstance()->getBackKeyDispatcher()->removeDelegate(this);
+    NodeServices::get().getBackKeyDispatcher()->removeDelegate(this);
     Node::onExit();
 }
 

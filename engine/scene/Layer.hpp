@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/runtime/BackKeyDelegate.hpp"
-#include "engine/runtime/TouchDelegate.hpp"
+#include "engine/input/BackKeyDelegate.hpp"
+#include "engine/input/TouchDelegate.hpp"
 #include "engine/scene/Node.hpp"
 
 namespace eng {
@@ -12,9 +12,9 @@ namespace eng {
 /// do nothing here (`touchBegan` takes nothing); subclasses override the kind they use and
 /// `registerWithTouchDispatcher` to choose how they register.
 ///
-/// Touch: while running with touch enabled the layer is registered with the director's touch
-/// dispatcher (on enter through `registerWithTouchDispatcher`; default: a standard delegate
-/// at priority 0). It unregisters itself on exit, in its destructor, and when touch is
+/// Touch: while running with touch enabled the layer is registered with the touch dispatcher
+/// of `NodeServices` (on enter through `registerWithTouchDispatcher`; default: a standard
+/// delegate at priority 0). It unregisters itself on exit, in its destructor, and when touch is
 /// switched off while running; switching it on while running registers again.
 /// Back key: while running with the back key enabled it is registered with the back-key
 /// dispatcher and gets `backKeyClicked`.

@@ -1,10 +1,11 @@
 #include "engine/scene/Menu.hpp"
 
 #include "engine/base/Array.hpp"
-#include "engine/runtime/Director.hpp"
-#include "engine/runtime/Touch.hpp"
-#include "engine/runtime/TouchDispatcher.hpp"
+#include "engine/input/Touch.hpp"
+#include "engine/input/TouchDispatcher.hpp"
+#include "engine/input/WindowSize.hpp"
 #include "engine/scene/MenuItem.hpp"
+#include "engine/scene/NodeServices.hpp"
 
 #include <cassert>
 #include <cstdarg>
@@ -58,7 +59,7 @@ bool Menu::initWithArray(Array* items) {
     if (!Layer::init()) {
         return false;
     }
-    const Size& win = Director::getInstance()->getWinSize();
+    const Size& win = WindowSize::get();
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Point(0.5f, 0.5f));
     setContentSize(win);
@@ -153,8 +154,7 @@ void Menu::alignItemsHorizontallyWithPadding(float padding) {
 }
 
 void Menu::registerWithTouchDispatcher() {
-    Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kMenuHandlerPriority,
-                                                                       true);
+    NodeServices::get().getTouchDispatcher()->addTargetedDelegate(this, kMenuHandlerPriority, true);
 }
 
 void Menu::onExit() {

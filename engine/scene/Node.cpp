@@ -1,13 +1,13 @@
 #include "engine/scene/Node.hpp"
 
-#include "engine/actions/Action.hpp"
 #include "engine/base/Precondition.hpp"
+#include "engine/input/Touch.hpp"
 #include "engine/render/GLProgram.hpp"
 #include "engine/render/MatrixStack.hpp"
-#include "engine/runtime/ActionManager.hpp"
-#include "engine/runtime/Director.hpp"
-#include "engine/runtime/Scheduler.hpp"
-#include "engine/runtime/Touch.hpp"
+#include "engine/scene/Action.hpp"
+#include "engine/scene/ActionManager.hpp"
+#include "engine/scene/NodeServices.hpp"
+#include "engine/scene/Scheduler.hpp"
 
 namespace eng {
 
@@ -16,8 +16,8 @@ Node* Node::create() {
 }
 
 Node::Node()
-    : mScheduler(Director::getInstance()->getScheduler()),
-      mActionManager(Director::getInstance()->getActionManager()) {
+    : mScheduler(NodeServices::get().getScheduler()),
+      mActionManager(NodeServices::get().getActionManager()) {
     Array* children = new Array();
     mChildren = children;
     children->release();

@@ -37,8 +37,8 @@ class Touch;
 /// Running: a node is running while it is in the director's running scene (`onEnter` to
 /// `onExit`). Timers and actions of a node that is not running are kept paused.
 ///
-/// Actions and timers live in the director's action manager and scheduler; the node removes
-/// them in `cleanup` and in its destructor, so neither keeps the node alive.
+/// Actions and timers live in the action manager and scheduler of `NodeServices`; the node
+/// removes them in `cleanup` and in its destructor, so neither keeps the node alive.
 class Node : public Ref {
   public:
     /// Tag of a node that has none.

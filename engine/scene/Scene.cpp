@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.hpp"
 
-#include "engine/runtime/Director.hpp"
+#include "engine/input/WindowSize.hpp"
 
 namespace eng {
 
@@ -11,7 +11,7 @@ Scene* Scene::create() {
 bool Scene::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Point(0.5f, 0.5f));
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(WindowSize::get());
     return Node::init();
 }
 

@@ -4,9 +4,9 @@
 #include "engine/actions/MoveTo.hpp"
 #include "engine/actions/Sequence.hpp"
 #include "engine/base/Array.hpp"
+#include "engine/input/Touch.hpp"
+#include "engine/input/TouchDispatcher.hpp"
 #include "engine/runtime/Director.hpp"
-#include "engine/runtime/Touch.hpp"
-#include "engine/runtime/TouchDispatcher.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/MenuItem.hpp"
 #include "engine/scene/PropertyWriter.hpp"
@@ -238,7 +238,7 @@ void SlidingMenuGrid::touchEnded(eng::Touch*, eng::Event*) {
                 --mCurrentPage;
             }
         } else if (mPressedItem) {
-            // a single page snaps back and activates an item the finger has left
+            // no page change: an item pressed since the touch began fires, even off it
             mPressedItem->unselected();
             mPressedItem->activate();
         }

@@ -1,11 +1,11 @@
 #include "engine/actions/CallFunc.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Set.hpp"
+#include "engine/input/Touch.hpp"
+#include "engine/input/TouchDispatcher.hpp"
 #include "engine/runtime/Application.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/FrameObserver.hpp"
-#include "engine/runtime/Touch.hpp"
-#include "engine/runtime/TouchDispatcher.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "tests/support/ReleasePreconditions.hpp"
@@ -186,6 +186,16 @@ TEST(Application, RunLaunchesOnceAndIsTheInstance) {
     EXPECT_TRUE(app.run());
     EXPECT_TRUE(app.run());
     EXPECT_EQ(app.launches, 1);
+}
+
+TEST(Application, ASecondOneIsRefusedAndTheFirstStaysTheInstance) {
+    eng::test::ReleasePreconditions release;
+    CountingApplication first;
+    {
+        CountingApplication second;
+        EXPECT_EQ(eng::Application::getInstance(), &first);
+    }
+    EXPECT_EQ(eng::Application::getInstance(), &first) << "the refused one's end leaves it";
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Set.hpp"
-#include "engine/runtime/BackKeyDispatcher.hpp"
+#include "engine/input/BackKeyDispatcher.hpp"
+#include "engine/input/Touch.hpp"
+#include "engine/input/TouchDispatcher.hpp"
 #include "engine/runtime/Director.hpp"
-#include "engine/runtime/Touch.hpp"
-#include "engine/runtime/TouchDispatcher.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Scene.hpp"
 

@@ -3,9 +3,9 @@
 #include "engine/actions/Sequence.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/runtime/Director.hpp"
-#include "engine/runtime/Scheduler.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/Scheduler.hpp"
 #include "tests/support/ReleasePreconditions.hpp"
 
 #include <functional>

@@ -5,10 +5,10 @@
 #include "engine/render/DrawStats.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Director.hpp"
-#include "engine/runtime/Scheduler.hpp"
 #include "engine/scene/ParticleExamples.hpp"
 #include "engine/scene/ParticleSystemQuad.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/Scheduler.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
 

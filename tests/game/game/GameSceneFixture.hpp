@@ -21,12 +21,12 @@
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Set.hpp"
+#include "engine/input/Touch.hpp"
+#include "engine/input/TouchDispatcher.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/UserStore.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Director.hpp"
-#include "engine/runtime/Touch.hpp"
-#include "engine/runtime/TouchDispatcher.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
@@ -109,6 +109,11 @@ class GlGameSceneTest : public eng::test::GlTest {
     void TearDown() override {
         if (mPackage.empty()) {
             return;
+        }
+        // the game closes its overlays before it leaves a scene: a scene switched off holds
+        // the targets it froze, itself among them, until it is switched on again
+        while (!MenuContainer::isEmpty()) {
+            MenuManager::hideMenu();
         }
         director()->resume();
         director()->end();

@@ -3,7 +3,7 @@
 #include "Classes/game/HintSprite.hpp"
 #include "engine/media/Image.hpp"
 #include "engine/runtime/Director.hpp"
-#include "engine/runtime/Scheduler.hpp"
+#include "engine/scene/Scheduler.hpp"
 #include "tests/game/scene/GlWidgetFixture.hpp"
 #include "tests/game/utils/prkit/Vector2dPrinting.hpp"
 

@@ -1,8 +1,8 @@
 #include "Classes/scene/Button.hpp"
 #include "Classes/scene/Scene.hpp"
 #include "engine/actions/MoveTo.hpp"
-#include "engine/runtime/ActionManager.hpp"
-#include "engine/runtime/Scheduler.hpp"
+#include "engine/scene/ActionManager.hpp"
+#include "engine/scene/Scheduler.hpp"
 #include "tests/game/scene/SceneTouchHarness.hpp"
 
 #include <gtest/gtest.h>

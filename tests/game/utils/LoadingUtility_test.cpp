@@ -2,7 +2,7 @@
 #include "Classes/utils/LoadingOverlay.hpp"
 #include "Classes/utils/LoadingUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
-#include "engine/runtime/BackKeyDispatcher.hpp"
+#include "engine/input/BackKeyDispatcher.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/MenuItemSprite.hpp"
 #include "engine/scene/Sprite.hpp"

@@ -50,7 +50,7 @@ expect_screen() {
 # The tiles of a level-menu dump, one line each: "id enabled marked".
 tiles() {
     jq -r '[.. | objects | select(.class? == "LevelMenuItem")] | .[] |
-        "\(.properties.levelId) \(.enabled) \([.children[]? | select(.tag == 1000)] | length > 0)"' "$1"
+        "\(.properties.levelId) \(.enabled) \([.children[]? | select(.tag == 1000 and .visible)] | length > 0)"' "$1"
 }
 
 rc="$(run first-run)"

@@ -1,7 +1,7 @@
 #include "Classes/menu/level/SlidingMenuGrid.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
 #include "DumpFields.hpp"
-#include "engine/runtime/TouchDispatcher.hpp"
+#include "engine/input/TouchDispatcher.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/MenuItemSprite.hpp"
 #include "engine/scene/Sprite.hpp"

@@ -1,4 +1,4 @@
-#include "engine/actions/Action.hpp"
+#include "engine/scene/Action.hpp"
 
 namespace eng {
 

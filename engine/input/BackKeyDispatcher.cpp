@@ -1,6 +1,6 @@
-#include "engine/runtime/BackKeyDispatcher.hpp"
+#include "engine/input/BackKeyDispatcher.hpp"
 
-#include "engine/runtime/BackKeyDelegate.hpp"
+#include "engine/input/BackKeyDelegate.hpp"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@ namespace eng {
 /// One finger on the screen. The host glue keeps one Touch per finger from press to release
 /// and updates it with each move. Locations are stored in window coordinates (points, origin
 /// top-left, y downwards); `getLocation` converts them to drawing coordinates (origin
-/// bottom-left, y upwards) through the director.
+/// bottom-left, y upwards) with the window's height (`WindowSize`).
 class Touch : public Ref {
   public:
     /// A finger `id` pressed at `location` (window coordinates); autoreleased.

@@ -1,6 +1,6 @@
-#include "engine/runtime/Touch.hpp"
+#include "engine/input/Touch.hpp"
 
-#include "engine/runtime/Director.hpp"
+#include "engine/input/WindowSize.hpp"
 
 namespace eng {
 
@@ -22,11 +22,11 @@ void Touch::setTouchInfo(int id, const Point& location) {
 }
 
 Point Touch::getLocation() const {
-    return Director::getInstance()->convertToGL(mLocation);
+    return {mLocation.x, WindowSize::get().height - mLocation.y};
 }
 
 Point Touch::getPreviousLocation() const {
-    return Director::getInstance()->convertToGL(mPreviousLocation);
+    return {mPreviousLocation.x, WindowSize::get().height - mPreviousLocation.y};
 }
 
 } // namespace eng
