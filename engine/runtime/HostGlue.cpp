@@ -3,8 +3,10 @@
 #include "engine/base/Set.hpp"
 #include "engine/input/BackKeyDispatcher.hpp"
 #include "engine/input/TouchDispatcher.hpp"
+#include "engine/media/Image.hpp"
 #include "engine/media/PngWriter.hpp"
 #include "engine/platform/AppIdentity.hpp"
+#include "engine/platform/FileUtils.hpp"
 #include "engine/render/DrawStats.hpp"
 #include "engine/render/ShaderCache.hpp"
 #include "engine/runtime/Application.hpp"
@@ -22,6 +24,37 @@ using Type = InputEvent::Type;
 namespace {
 
 constexpr double kMaxFrameTime = 0.1;
+
+// The application's icon: its pixels, else its package image with straight alpha, as a
+// window icon wants them (decoded images come premultiplied); empty when there is none.
+AppIdentity::Icon windowIcon(const AppIdentity& identity) {
+    if (!identity.windowIcon.empty() || identity.windowIconFile.empty()) {
+        return identity.windowIcon;
+    }
+    RefPtr<Image> image = create<Image>();
+    const std::string path = FileUtils::getInstance().fullPathForFilename(identity.windowIconFile);
+    if (!image->initWithImageFile(path)) {
+        return {};
+    }
+    AppIdentity::Icon icon;
+    icon.width = image->getWidth();
+    icon.height = image->getHeight();
+    const int bytes = image->getBytesPerPixel();
+    const std::size_t count = static_cast<std::size_t>(icon.width) * icon.height;
+    icon.rgba.resize(count * 4);
+    const unsigned char* from = image->getData();
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned alpha = bytes == 4 ? from[i * 4 + 3] : 255u;
+        for (int c = 0; c < 3; ++c) {
+            const unsigned value = from[i * bytes + c];
+            icon.rgba[i * 4 + c] = static_cast<unsigned char>(
+                image->isPremultipliedAlpha() && alpha > 0 ? std::min(255u, value * 255u / alpha)
+                                                           : value);
+        }
+        icon.rgba[i * 4 + 3] = static_cast<unsigned char>(alpha);
+    }
+    return icon;
+}
 
 bool isTouch(Type type) {
     return type == Type::TouchBegan || type == Type::TouchMoved || type == Type::TouchEnded ||
@@ -54,7 +87,7 @@ bool HostGlue::openSurface(SurfaceOptions options) {
         return false;
     }
     options.title = AppIdentity::get().windowTitle;
-    options.icon = AppIdentity::get().windowIcon;
+    options.icon = windowIcon(AppIdentity::get());
     if (!mSurface.open(options)) {
         mError = mSurface.getError();
         return false;

@@ -54,7 +54,8 @@ class HostGlue {
     /// (`SurfaceOptions::requireDisplay`).
     bool openSurface(int width, int height, bool fullscreen, bool requireDisplay = false);
     /// The same with every option of the window: its place, whether the player may resize
-    /// it. The title and icon always come from the `AppIdentity`.
+    /// it. The title and icon always come from the `AppIdentity` (its icon pixels, else its
+    /// package icon file; a file that does not decode leaves the system's icon).
     bool openSurface(SurfaceOptions options);
     /// Whether the surface exists: a host's renderer entry tells a first surface from a
     /// re-created one by it.

@@ -147,8 +147,12 @@ Letterbox Surface::getWindowLetterbox() const {
 }
 
 Rect Surface::getFrameViewport() const {
-    const Size drawable = getDrawableSize();
-    const Rect area = Letterbox(mFrameSize * getContentScaleFactor(), drawable).getArea();
+    return frameViewport(mFrameSize, getWindowSize(), getDrawableSize());
+}
+
+Rect Surface::frameViewport(const Size& frame, const Size& window, const Size& drawable) {
+    const float density = window.width > 0.0f ? drawable.width / window.width : 1.0f;
+    const Rect area = Letterbox(frame * density, drawable).getArea();
     // whole pixels, so that a frame that fits exactly keeps every pixel where it was
     const float x = std::round(area.getMinX());
     const float width = std::round(area.getMaxX()) - x;

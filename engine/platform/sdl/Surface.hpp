@@ -91,6 +91,9 @@ class Surface {
     /// Where the frame shows in the drawable now, in whole pixels with GL's bottom-left
     /// origin: the viewport to draw the frame into.
     Rect getFrameViewport() const;
+    /// The viewport of a `frame` (points) in a `window` (points) whose drawable is
+    /// `drawable` (pixels): the frame drawn at the screen's density, letterboxed.
+    static Rect frameViewport(const Size& frame, const Size& window, const Size& drawable);
 
     /// Whether the window fills the screen.
     bool isFullscreen() const;
