@@ -4,7 +4,9 @@
 #include "engine/render/GLCheck.hpp"
 #include "engine/render/GLStateCache.hpp"
 
+#include <cstdio>
 #include <cstring>
+#include <set>
 
 namespace eng {
 
@@ -31,10 +33,37 @@ GLenum baseFilter(GLenum filter) {
     }
 }
 
+// never destroyed: textures held by other process-wide objects die after static destructors
+std::set<Texture2D*>& liveTextures() {
+    static auto* textures = new std::set<Texture2D*>();
+    return *textures;
+}
+
 } // namespace
 
+Texture2D::Texture2D() {
+    liveTextures().insert(this);
+}
+
 Texture2D::~Texture2D() {
+    liveTextures().erase(this);
     deleteName();
+}
+
+bool Texture2D::reloadAll() {
+    bool allReloaded = true;
+    for (Texture2D* texture : liveTextures()) {
+        if (texture->hasSource() && !texture->reload()) {
+            std::fprintf(stderr, "cannot reload the %dx%d texture %s\n", texture->mWidth,
+                         texture->mHeight, texture->mSourcePath.c_str());
+            allReloaded = false;
+        }
+    }
+    return allReloaded;
+}
+
+bool Texture2D::hasSource() const {
+    return !mSourcePath.empty() || mSourceImage || !mSourcePixels.empty();
 }
 
 void Texture2D::deleteName() {

@@ -35,11 +35,19 @@ struct TexParams {
 /// GL ES 2.0 allows no repeat on a texture whose sides are not powers of two: such a texture
 /// always clamps to its edges, whatever wrap mode is asked. No mipmaps are made, so a
 /// mipmapping minifying filter is applied as its base filter (NEAREST or LINEAR).
+///
+/// Every texture alive is known to the class, so that a restore reaches also those that no
+/// cache holds any more (a cache key taken by a newer texture while sprites keep the older).
 class Texture2D : public Ref {
   public:
     enum class PixelFormat { RGBA8888, RGB888 };
 
+    Texture2D();
     ~Texture2D() override;
+
+    /// Runs `reload` on every texture alive that has a source: after the context was
+    /// re-created. False when one of them could not be reloaded (each is still tried).
+    static bool reloadAll();
 
     /// Uploads `width` × `height` pixels (rows from the top, tightly packed) and keeps a copy.
     /// `premultiplied` tells whether RGBA colours are already multiplied by alpha.
@@ -79,6 +87,7 @@ class Texture2D : public Ref {
     bool isPowerOfTwo() const;
 
   private:
+    bool hasSource() const;
     bool upload(const unsigned char* pixels);
     void applyParameters();
     void deleteName();

@@ -1,7 +1,5 @@
 #include "engine/render/TextureCache.hpp"
 
-#include <cstdio>
-
 namespace eng {
 
 TextureCache& TextureCache::getInstance() {
@@ -59,17 +57,6 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() {
     mTextures.clear();
-}
-
-bool TextureCache::reloadAllTextures() {
-    bool allReloaded = true;
-    for (auto& [key, texture] : mTextures) {
-        if (!texture->reload()) {
-            std::fprintf(stderr, "cannot reload the texture %s\n", key.c_str());
-            allReloaded = false;
-        }
-    }
-    return allReloaded;
 }
 
 } // namespace eng

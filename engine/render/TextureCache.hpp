@@ -34,10 +34,6 @@ class TextureCache {
     void removeUnusedTextures();
     void removeAllTextures();
 
-    /// Uploads every texture again from its source: after the context was re-created.
-    /// False when one of them could not be reloaded (it stays in the cache).
-    bool reloadAllTextures();
-
     std::size_t getTextureCount() const { return mTextures.size(); }
 
   private:

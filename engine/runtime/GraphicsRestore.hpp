@@ -11,10 +11,10 @@ class GraphicsRestore {
     static constexpr const char* kEventComeToForeground = "event_come_to_foreground";
 
     /// In this order: re-initialises primitive drawing, invalidates the GL state cache,
-    /// rebuilds the default (and added) shaders in place, reloads every cached texture from
-    /// its source, posts `kEventComeToForeground`, and resets the director's GL defaults.
-    /// Call with the new context current. Every step runs; false when shaders or textures
-    /// could not all be rebuilt.
+    /// rebuilds the default (and added) shaders in place, reloads every texture alive from
+    /// its source (the cached ones and those the cache let go of while sprites keep them), posts
+    /// `kEventComeToForeground`, and resets the director's GL defaults. Call with the new context
+    /// current. Every step runs; false when shaders or textures could not all be rebuilt.
     static bool restore();
 };
 

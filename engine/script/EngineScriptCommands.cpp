@@ -1,11 +1,15 @@
 #include "engine/script/EngineScriptCommands.hpp"
 
+#include "engine/platform/ProcessMemory.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/runtime/HostGlue.hpp"
 #include "engine/script/SceneDump.hpp"
 #include "engine/script/ScriptCommandRegistry.hpp"
 #include "engine/script/ScriptContext.hpp"
 
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace eng {
 
@@ -142,6 +146,22 @@ bool dump(ScriptContext& context, const ScriptCommand& command) {
     return true;
 }
 
+bool memory(ScriptContext& context, const ScriptCommand& command) {
+    const long resident = ProcessMemory::residentKilobytes();
+    if (resident < 0) {
+        return context.fail("memory: the system does not say how much memory is resident");
+    }
+    const nlohmann::json report = {{"residentKb", resident},
+                                   {"textures", TextureCache::getInstance().getTextureCount()}};
+    std::ofstream file(command.path);
+    file << report.dump() << '\n';
+    file.close();
+    if (!file) {
+        return context.fail("memory: cannot write " + command.path);
+    }
+    return true;
+}
+
 } // namespace
 
 void EngineScriptCommands::addTo(ScriptCommandRegistry& registry) {
@@ -159,6 +179,7 @@ void EngineScriptCommands::addTo(ScriptCommandRegistry& registry) {
     registry.add("lose-context", {}, loseContext);
     registry.addWithPath("screenshot", screenshot);
     registry.addWithPath("dump", dump);
+    registry.addWithPath("memory", memory);
     registry.add("quit", {}, simple(Type::Quit));
 }
 

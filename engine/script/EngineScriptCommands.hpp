@@ -28,6 +28,9 @@ class ScriptCommandRegistry;
 /// |                      |                         | presented                               |
 /// | dump PATH            | the rest of the line    | the scene dump, as the last frame left  |
 /// |                      |                         | it; no frame                            |
+/// | memory PATH          | the rest of the line    | {"residentKb", "textures"}: the resident|
+/// |                      |                         | set and the texture cache's count, as   |
+/// |                      |                         | JSON; no frame                          |
 class EngineScriptCommands {
   public:
     /// Adds every command of the table to `registry`.

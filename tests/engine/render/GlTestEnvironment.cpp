@@ -6,7 +6,7 @@
 #include "engine/render/GLStateCache.hpp"
 #include "engine/render/MatrixStack.hpp"
 #include "engine/render/ShaderCache.hpp"
-#include "engine/render/TextureCache.hpp"
+#include "engine/render/Texture2D.hpp"
 
 #include <GLES2/gl2.h>
 #include <cstdlib>
@@ -58,7 +58,7 @@ void GlTestEnvironment::restoreGraphics() {
     ASSERT_TRUE(surface->recreateContext()) << surface->getError();
     GLStateCache::getInstance().invalidate();
     ASSERT_TRUE(ShaderCache::getInstance().reloadDefaultShaders());
-    ASSERT_TRUE(TextureCache::getInstance().reloadAllTextures());
+    ASSERT_TRUE(Texture2D::reloadAll());
 }
 
 void GlTest::SetUp() {

@@ -238,6 +238,44 @@ TEST_F(GlHostGlue, LoseContextStillDrawsTheSamePixels) {
 }
 
 // last: the shared glue stays asked to quit
+TEST_F(GlHostGlue, LoseContextRestoresTexturesTheCacheNoLongerHolds) {
+    // as the game reads archive images: each is cached under its archive's path, so a second
+    // image from the same archive takes the key, and the first sprite's texture lives on
+    // outside the cache
+    const unsigned char first[] = {0, 255, 0, 255};
+    const unsigned char second[] = {0, 0, 255, 255};
+    TextureCache& cache = TextureCache::getInstance();
+    auto cached = [&](const unsigned char* pixel) {
+        RefPtr<Image> image = create<Image>();
+        EXPECT_TRUE(image->initWithRawData(pixel, 1, 1, true, true));
+        cache.removeTextureForKey("glue-archive");
+        return cache.addImage(image, "glue-archive");
+    };
+    Sprite* evicted = Sprite::createWithTexture(cached(first));
+    Sprite* kept = Sprite::createWithTexture(cached(second));
+    ASSERT_NE(evicted->getTexture(), kept->getTexture());
+    for (Sprite* sprite : {evicted, kept}) {
+        sprite->setScale(40.0f);
+        sprite->setPosition(sprite == evicted ? kWidth / 4.0f : kWidth * 3 / 4.0f, kHeight / 2.0f);
+        scene->addChild(sprite);
+    }
+
+    std::vector<unsigned char> pixels;
+    glue().setFrameDrawnHandler([&] { pixels = glue().getSurface().readPixels(); });
+    post({});
+    const std::vector<unsigned char> before = pixels;
+    const std::size_t green = (std::size_t(kHeight / 2) * kWidth + kWidth / 4) * 4;
+    ASSERT_EQ(before.at(green + 1), 255) << "the evicted texture draws before the loss";
+    ASSERT_TRUE(glue().loseAndRestoreContext()) << glue().getError();
+    post({});
+    EXPECT_TRUE(pixels == before) << "the frame after the restore differs";
+    EXPECT_EQ(pixels.at(green + 1), 255) << "the texture outside the cache came back";
+    glue().setFrameDrawnHandler(nullptr);
+    scene->removeChild(evicted, true);
+    scene->removeChild(kept, true);
+    cache.removeTextureForKey("glue-archive");
+}
+
 TEST_F(GlHostGlue, SaveFramePngWritesTheFrameOpaqueAsTheDecoderReadsIt) {
     // blue, with the lowest ten GL rows (GL's origin is bottom-left) red and half transparent
     glClearColor(0.0f, 0.0f, 1.0f, 1.0f);

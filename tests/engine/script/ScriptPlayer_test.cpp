@@ -1,5 +1,6 @@
 #include "engine/media/Image.hpp"
 #include "engine/platform/sdl/DesktopInput.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/MenuItem.hpp"
@@ -207,6 +208,17 @@ TEST_F(GlScriptPlayer, ScreenshotAndDumpWriteWhatTheFrameShows) {
     std::remove(dumpPath.c_str());
 }
 
+TEST_F(GlScriptPlayer, MemoryWritesTheResidentSetAndTheTextureCount) {
+    const std::string path = ::testing::TempDir() + "player_memory.json";
+    ASSERT_TRUE(play("memory " + path + "\n")) << error;
+    EXPECT_EQ(frames, 0);
+    std::ifstream file(path);
+    const nlohmann::json report = nlohmann::json::parse(file);
+    EXPECT_GT(report["residentKb"].get<long>(), 0);
+    EXPECT_EQ(report["textures"].get<std::size_t>(), TextureCache::getInstance().getTextureCount());
+    std::remove(path.c_str());
+}
+
 TEST_F(GlScriptPlayer, AFailingCommandStopsTheScriptNamingItsLine) {
     const std::string blocked = ::testing::TempDir() + "no_such_dir/x";
     struct Case {
@@ -219,6 +231,8 @@ TEST_F(GlScriptPlayer, AFailingCommandStopsTheScriptNamingItsLine) {
          "line 2: screenshot: cannot write " + blocked + ".png", 2},
         {"# dump first\n\ndump " + blocked + ".json\nwait 5",
          "line 3: cannot write the dump " + blocked + ".json", 0},
+        {"wait 1\nmemory " + blocked + ".json", "line 2: memory: cannot write " + blocked + ".json",
+         1},
         {"wait 2\nquit\nwait 5", "", 3},
     };
     for (const Case& c : cases) {
