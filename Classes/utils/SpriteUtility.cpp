@@ -54,8 +54,14 @@ bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& b
 // giving nothing at all does not; bytes beyond the declared size are not read and raise
 // nothing. Only the declared size, read whole, goes on to decoding.
 arc::EntryData readEntry(const std::string& archivePath, const char* entryName) {
-    arc::EntryData entry =
-        arc::PasswordArchive(archivePath).read(entryName, PackageConfig::archivePassword());
+    // the archive file is read whole once and parsed in memory: the zip reader's own file
+    // access would seek and read it again in small pieces
+    const auto bytes = eng::FileUtils::getInstance().getFileData(archivePath);
+    if (!bytes) {
+        return {};
+    }
+    arc::EntryData entry = arc::PasswordArchive(bytes->data(), bytes->size())
+                               .read(entryName, PackageConfig::archivePassword());
     const bool shortRead = entry.error == arc::ReadError::Short && entry.size != 0;
     if (entry.error == arc::ReadError::ReadFailed || shortRead) {
         GameAssert::raise("Classes/utils/SpriteUtility", "initFromZipFile", 140);

@@ -65,12 +65,14 @@ FileUtils::getFileData(const std::string& fullPath) const {
     }
     std::vector<unsigned char> data(static_cast<size_t>(info.st_size));
     size_t done = 0;
-    // read until end of file rather than trusting st_size: the file may change while read
+    // read until end of file rather than trusting st_size: the file may change while read.
+    // Past the expected size a small probe reads on, so a file of the size stat gave is
+    // neither grown nor copied
+    unsigned char probe[4096];
     for (;;) {
-        if (done == data.size()) {
-            data.resize(data.size() + 4096);
-        }
-        const ssize_t got = ::read(fd, data.data() + done, data.size() - done);
+        const bool filled = done == data.size();
+        const ssize_t got = filled ? ::read(fd, probe, sizeof probe)
+                                   : ::read(fd, data.data() + done, data.size() - done);
         if (got < 0) {
             ::close(fd);
             return std::nullopt;
@@ -78,10 +80,12 @@ FileUtils::getFileData(const std::string& fullPath) const {
         if (got == 0) {
             break;
         }
+        if (filled) {
+            data.insert(data.end(), probe, probe + got);
+        }
         done += static_cast<size_t>(got);
     }
     ::close(fd);
-    data.resize(done);
     return data;
 }
 

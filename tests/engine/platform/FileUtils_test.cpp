@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 
 using eng::FileUtils;
@@ -47,6 +49,17 @@ TEST(FileUtils, FullPathJoinsPackageRootUnlessAbsolute) {
     EXPECT_EQ(files.fullPathForFilename("/etc/hosts"), "/etc/hosts");
     files.setPackageRoot("/opt/game/package/");
     EXPECT_EQ(files.fullPathForFilename("a.png"), "/opt/game/package/a.png");
+}
+
+TEST(FileUtils, ReadsFilesPastTheSizeTheirStatusGives) {
+    // the kernel reports a size of 0 for this file, which still holds the command line
+    const auto data = FileUtils::getInstance().getFileData("/proc/self/cmdline");
+    ASSERT_TRUE(data.has_value());
+    std::ifstream file("/proc/self/cmdline", std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(file)),
+                               std::istreambuf_iterator<char>());
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(std::string(data->begin(), data->end()), expected);
 }
 
 TEST(FileUtils, ReadsWholeFilesAndRejectsMissingOnesAndDirectories) {
