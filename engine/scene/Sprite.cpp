@@ -7,6 +7,7 @@
 #include "engine/render/GLProgram.hpp"
 #include "engine/render/GLStateCache.hpp"
 #include "engine/render/MatrixStack.hpp"
+#include "engine/render/QuadCulling.hpp"
 #include "engine/render/ShaderCache.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/SpriteFrame.hpp"
@@ -210,9 +211,13 @@ void Sprite::draw(const AffineTransform& nodeToWorld) {
     if (!mTexture || !program) {
         return;
     }
-    enableGLServerState(getGLServerState());
     MatrixStack& matrices = MatrixStack::getInstance();
     matrices.load(Mat4::fromAffine(nodeToWorld));
+    // pages of a menu lie beside the window: their sprites would cost a draw call each frame
+    if (isQuadOutsideClipVolume(matrices.getMVP(), mQuad)) {
+        return;
+    }
+    enableGLServerState(getGLServerState());
     matrices.applyTo(*program);
     GLStateCache& cache = GLStateCache::getInstance();
     cache.bindTexture2D(mTexture->getName());

@@ -2,6 +2,7 @@
 #include "engine/media/Image.hpp"
 #include "engine/render/ContentScale.hpp"
 #include "engine/render/DrawStats.hpp"
+#include "engine/render/MatrixStack.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
@@ -83,6 +84,52 @@ TEST_F(GlSprite, SubRectanglesFromTheTopLeftShowTheirQuadrant) {
         EXPECT_EQ(colourAt(pixels, 39, 40), kClear);
         EXPECT_EQ(colourAt(pixels, 61, 40), kClear);
         EXPECT_EQ(colourAt(pixels, 50, 51), kClear);
+    }
+}
+
+TEST_F(GlSprite, SpritesWhollyOutsideTheWindowAreLeftOutWithoutChangingAPixel) {
+    Texture2D* texture = quadrantTexture(4, "culled");
+    ASSERT_NE(texture, nullptr);
+    const Size window = surface().getWindowSize();
+    const float w = window.width;
+    const float h = window.height;
+    struct Case {
+        const char* name;
+        Point at; // bottom-left corner of a 20 × 20 point sprite
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"inside", Point(40, 30), true},
+        {"past the left edge", Point(-21, 30), false},
+        {"touching the left edge from outside, kept", Point(-20, 30), true},
+        {"over the left edge", Point(-10, 30), true},
+        {"past the right edge", Point(w + 1, 30), false},
+        {"over the right edge", Point(w - 10, 30), true},
+        {"below the bottom edge", Point(40, -21), false},
+        {"over the bottom edge", Point(40, -10), true},
+        {"above the top edge", Point(40, h + 1), false},
+        {"over the top edge", Point(40, h - 10), true},
+        {"beyond a corner on both sides", Point(-21, -21), false},
+        {"a page to the right", Point(w + 40, 30), false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        // the reference: the same square drawn straight through GL, nothing left out
+        glClear(GL_COLOR_BUFFER_BIT);
+        MatrixStack::getInstance().loadIdentity();
+        drawTexture(*texture, Rect(one.at.x, one.at.y, 20, 20));
+        const std::vector<unsigned char> expected = frame();
+
+        glClear(GL_COLOR_BUFFER_BIT);
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        ASSERT_NE(sprite, nullptr);
+        sprite->setAnchorPoint(Point(0, 0));
+        sprite->setPosition(one.at);
+        sprite->setScale(20 / sprite->getContentSize().width);
+        const unsigned int before = DrawStats::getInstance().getCurrentFrameCount();
+        sprite->visit(AffineTransform::identity());
+        EXPECT_EQ(DrawStats::getInstance().getCurrentFrameCount(), before + (one.drawn ? 1 : 0));
+        EXPECT_TRUE(frame() == expected) << "the frame differs from the one drawn through GL";
     }
 }
 
