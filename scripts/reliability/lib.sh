@@ -32,7 +32,7 @@ use_preset() {
         local asan cxx
         asan="$(c++ -print-file-name=libasan.so)"
         cxx="$(c++ -print-file-name=libstdc++.so.6)"
-        launcher=(env "LD_PRELOAD=$asan $cxx" "${launcher[@]}")
+        launcher=(env "LD_PRELOAD=$asan $cxx" "ASAN_OPTIONS=handle_segv=0:${ASAN_OPTIONS:-}" "${launcher[@]}")
     fi
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Soak: LEVELS levels (default 1000) played in one run through the playing commands (find
 # every item, the level-complete menu's next), the resident memory read every tenth of the
-# way. Resident memory may not grow by more than LIMIT_KB (default 8192) from the tenth of the
-# way (allocator and driver pools settled) to the end, and every level played is stored as
-# completed.
+# way. Memory must be flat: the second half of the run may add no more than LIMIT_KB
+# (default 32768) to the resident memory (the driver's pools fill over the first levels and
+# settle slowly; a leak of a level's pictures would add megabytes a level), and levels must be
+# stored as completed. LEVELS is 40 or more.
 #   scripts/reliability/soak.sh [LEVELS] [PRESET]   (PRESET default: release)
 # With PRESET asan the run is under AddressSanitizer with the leak checker at exit; any
 # report fails it.
@@ -12,9 +13,9 @@ suite=soak
 source "$(dirname "$0")/lib.sh"
 levels="${1:-1000}"
 preset="${2:-release}"
-((levels >= 10)) || fail "LEVELS must be 10 or more"
+((levels >= 40)) || fail "LEVELS must be 40 or more"
 use_preset "$preset"
-limit_kb="${LIMIT_KB:-8192}"
+limit_kb="${LIMIT_KB:-32768}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/ho-soak-XXXXXX")"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 
@@ -48,8 +49,10 @@ for ((i = 1; i <= 10; i++)); do
     curve+=" $((i * levels / 10)):$(jq -r '"\(.residentKb)/\(.textures)"' "$out/m$i.json")"
 done
 echo "$suite: resident kB/textures after level N:$curve"
-growth=$(($(jq .residentKb "$out/m10.json") - $(jq .residentKb "$out/m1.json")))
-echo "$suite: $levels levels, $stored stored as completed, growth $growth kB, $((SECONDS - started)) s"
-((growth <= limit_kb)) || fail "resident memory grew by $growth kB from level $((levels / 10)) to $levels"
+middle="$(jq .residentKb "$out/m5.json")"
+growth=$(($(jq .residentKb "$out/m10.json") - middle))
+echo "$suite: $levels levels, $stored stored as completed, growth over the second half" \
+    "$growth kB, $((SECONDS - started)) s"
+((growth <= limit_kb)) || fail "the second half added $growth kB to $middle kB"
 [ "$stored" -gt 0 ] || fail "no level is stored as completed"
 echo "$suite: passed"
