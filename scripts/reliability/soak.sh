@@ -6,13 +6,26 @@
 # settle slowly; a leak of a level's pictures would add megabytes a level), and levels must be
 # stored as completed. LEVELS is 40 or more.
 #   scripts/reliability/soak.sh [LEVELS] [PRESET]   (PRESET default: release)
-# With PRESET asan the run is under AddressSanitizer with the leak checker at exit; any
-# report fails it.
+# With PRESET asan the levels are played by the GlSoak test of the asan build instead: under
+# AddressSanitizer and UndefinedBehaviorSanitizer, in a process without the launcher's virtual
+# machine threads, so that the leak checker runs at its exit; any report fails it.
 set -euo pipefail
 suite=soak
 source "$(dirname "$0")/lib.sh"
 levels="${1:-1000}"
 preset="${2:-release}"
+if [ "$preset" = asan ]; then
+    "$root/scripts/setup" asan >/dev/null
+    started=$SECONDS
+    log="${TMPDIR:-/tmp}/ho-soak-asan.log"
+    rc=0
+    (cd "$root" && HO_SOAK_LEVELS="$levels" ctest --preset asan -R '^GlSoak\.' --output-on-failure) \
+        >"$log" 2>&1 || rc=$?
+    ! grep -qE "Sanitizer|runtime error" "$log" || fail "a sanitizer report: $log"
+    [ "$rc" = 0 ] || fail "the asan soak failed: $log"
+    echo "$suite: $levels levels under ASan, UBSan and LSan, no report, $((SECONDS - started)) s: passed"
+    exit 0
+fi
 ((levels >= 40)) || fail "LEVELS must be 40 or more"
 use_preset "$preset"
 limit_kb="${LIMIT_KB:-32768}"
