@@ -107,6 +107,9 @@ failed=0
 case_run() {
     runs=$((runs + 1))
     ("${@:2}") || failed=$((failed + 1))
+    if ((runs % 100 == 0)); then
+        echo "$suite: $runs cases, $failed failed so far"
+    fi
 }
 
 package_case() {
