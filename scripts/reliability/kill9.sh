@@ -17,16 +17,25 @@ echo "$suite: seed $seed"
 RANDOM=$seed
 work="$(mktemp -d "${TMPDIR:-/tmp}/ho-kill9-XXXXXX")"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-data="$work/data"
-store="$data/user-store.txt"
+# every level stored: the next sessions play on as a new player, so that each kill can still
+# fall on a write
+levels=90
+new_player() {
+    data="$work/data-$1"
+    store="$data/user-store.txt"
+}
+new_player 0
 
-# Play opens level 1 on the very first start and the level menu later: the tap on the first
-# tile then starts a level (on level 1 it is a tap on the photograph). Five levels follow.
-{
+# session_script FRONTIER: play opens level 1 on the very first start and the level menu,
+# on the page of the first level not passed yet, later: the tap on that level's tile starts it
+# (on level 1 it is a tap on the photograph). Five levels follow, each stored as it ends.
+session_script() {
+    local tile=$(($1 % 6))
     echo "wait 10"
     echo "tap $play_button"
     echo "wait 90"
-    echo "tap $first_tile"
+    # the tiles of a page: three by two, 180 points apart across and 163.5 down
+    echo "tap $((220 + 180 * (tile % 3))) $(echo "112.5 + 163.5 * ($tile / 3)" | bc)"
     echo "wait 90"
     for ((i = 1; i <= 5; i++)); do
         echo "find-all"
@@ -34,7 +43,7 @@ store="$data/user-store.txt"
         echo "tap $next_button"
         echo "wait 90"
     done
-} >"$work/session.txt"
+}
 # the next start: play, the screen it opens, the first tile, a level
 {
     echo "wait 10"
@@ -47,6 +56,8 @@ store="$data/user-store.txt"
     echo "find"
 } >"$work/next.txt"
 
+count() { grep -c . <<<"$1" || true; }
+
 store_is_whole() {
     [ ! -e "$store" ] || { [ "$(head -1 "$store")" = "hidden-objects user store 1" ] &&
         [ "$(tail -1 "$store")" = end ]; }
@@ -55,13 +66,17 @@ store_is_whole() {
 # one whole session first: its length bounds the kill moments
 started=$SECONDS
 t0=$(date +%s%N)
+session_script 0 >"$work/session.txt"
 rc="$(run "$work/whole" "$data" "$work/session.txt")"
 [ "$rc" = 0 ] || fail "a whole session exited $rc: $(tail -3 "$work/whole/log")"
 length_ms=$((($(date +%s%N) - t0) / 1000000))
 echo "$suite: a whole session takes $length_ms ms"
+stored=0
 
 for ((s = 1; s <= sessions; s++)); do
+    [ "$(rows "$data" | wc -l)" -lt "$levels" ] || new_player "$s"
     before="$(rows "$data")"
+    session_script "$(count "$before")" >"$work/session.txt"
     played_before=no
     grep -qx 'first.playfalse' "$store" 2>/dev/null && played_before=yes
     at_ms=$(((RANDOM * 32768 + RANDOM) % length_ms))
@@ -74,8 +89,10 @@ for ((s = 1; s <= sessions; s++)); do
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 
-    check="$(sqlite3 "$data/progress.sqlite" 'PRAGMA integrity_check')"
-    [ "$check" = ok ] || fail "session $s (killed at $at_ms ms): integrity_check: $check"
+    if [ -e "$data/progress.sqlite" ]; then
+        check="$(sqlite3 "$data/progress.sqlite" 'PRAGMA integrity_check')"
+        [ "$check" = ok ] || fail "session $s (killed at $at_ms ms): integrity_check: $check"
+    fi
     kept_rows "$before" "$(rows "$data")" ||
         fail "session $s (killed at $at_ms ms): a stored row is gone or lowered"
     store_is_whole || fail "session $s (killed at $at_ms ms): the user store is cut short"
@@ -88,7 +105,8 @@ for ((s = 1; s <= sessions; s++)); do
         [ "$(jq -r '.scene.children[0].class' "$dir/next/screen.json")" = LevelMenu ] ||
             fail "session $s: the store had the first play behind it, yet play did not open the level menu"
     fi
+    stored=$((stored + $(rows "$data" | wc -l) - $(count "$before")))
     rm -rf "$dir"
 done
-echo "$suite: $sessions sessions killed, $(rows "$data" | wc -l) rows stored," \
+echo "$suite: $sessions sessions killed, $stored rows stored by them," \
     "$((SECONDS - started)) s: passed"
