@@ -6,5 +6,6 @@ eng::AppIdentity GameIdentity::make() {
     identity.dataFolderName = "hidden-objects";
     identity.dataDirVariable = "HIDDEN_OBJECTS_DATA_DIR";
     identity.windowTitle = "Hidden Objects";
+    identity.windowIconFile = "icon.png";
     return identity;
 }

@@ -35,20 +35,36 @@ JNIEXPORT void JNICALL Java_com_corvantis_host_NativeBridge_configure(JNIEnv* en
     files.setWritablePath(stringFromJava(env, dataDir).value_or(""));
 }
 
-JNIEXPORT jboolean JNICALL Java_com_corvantis_host_NativeBridge_openSurface(JNIEnv*, jclass,
-                                                                            jint width, jint height,
-                                                                            jboolean fullscreen,
-                                                                            jboolean headless) {
+JNIEXPORT jboolean JNICALL Java_com_corvantis_host_NativeBridge_openSurface(
+    JNIEnv*, jclass, jboolean positioned, jint x, jint y, jint width, jint height,
+    jboolean fullscreen, jboolean headless) {
     // a scripted run needs no display; a driver chosen by the user still wins
     if (headless == JNI_TRUE) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
+    eng::SurfaceOptions options;
+    options.positioned = positioned == JNI_TRUE;
+    options.x = x;
+    options.y = y;
+    options.width = width;
+    options.height = height;
+    options.fullscreen = fullscreen == JNI_TRUE;
+    options.resizable = headless != JNI_TRUE;
     // a live run needs a window someone can see, not SDL's fallback to drawing into nothing
-    const bool requireDisplay = headless != JNI_TRUE;
-    return NativeHost::getInstance().getGlue().openSurface(width, height, fullscreen == JNI_TRUE,
-                                                           requireDisplay)
-               ? JNI_TRUE
-               : JNI_FALSE;
+    options.requireDisplay = headless != JNI_TRUE;
+    return NativeHost::getInstance().getGlue().openSurface(options) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jintArray JNICALL Java_com_corvantis_host_NativeBridge_getWindowPlacement(JNIEnv* env,
+                                                                                    jclass) {
+    const eng::WindowPlacement placement =
+        NativeHost::getInstance().getGlue().getSurface().getWindowedPlacement();
+    const jint values[4] = {placement.x, placement.y, placement.width, placement.height};
+    jintArray result = env->NewIntArray(4);
+    if (result) {
+        env->SetIntArrayRegion(result, 0, 4, values);
+    }
+    return result;
 }
 
 JNIEXPORT jstring JNICALL Java_com_corvantis_host_NativeBridge_getError(JNIEnv* env, jclass) {

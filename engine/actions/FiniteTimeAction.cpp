@@ -1,11 +1,13 @@
 #include "engine/actions/FiniteTimeAction.hpp"
 
-#include <cassert>
+#include "engine/base/Precondition.hpp"
 
 namespace eng {
 
 void FiniteTimeAction::setDuration(float duration) {
-    assert(duration >= 0.0f && "an action's duration cannot be negative");
+    if (!ENG_PRECONDITION(duration >= 0.0f, "an action's duration cannot be negative")) {
+        return;
+    }
     mDuration = duration;
 }
 

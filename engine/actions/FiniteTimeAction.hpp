@@ -12,6 +12,8 @@ class FiniteTimeAction : public Action {
 
   protected:
     FiniteTimeAction() = default;
+    /// A negative duration (or NaN) is refused (`ENG_PRECONDITION`): the duration stays as it
+    /// was, 0 for a new action.
     void setDuration(float duration);
 
   private:

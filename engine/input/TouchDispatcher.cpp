@@ -1,10 +1,10 @@
 #include "engine/input/TouchDispatcher.hpp"
 
+#include "engine/base/Precondition.hpp"
 #include "engine/input/Touch.hpp"
 #include "engine/input/TouchDelegate.hpp"
 
 #include <algorithm>
-#include <cassert>
 
 namespace eng {
 
@@ -29,13 +29,17 @@ TouchDispatcher::~TouchDispatcher() = default;
 
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority,
                                           bool swallowsTouches) {
-    assert(delegate && "addTargetedDelegate needs a delegate");
+    if (!ENG_PRECONDITION(delegate, "addTargetedDelegate needs a delegate")) {
+        return;
+    }
     add(std::unique_ptr<Handler>(
         new Handler{delegate, delegate, nullptr, priority, swallowsTouches, false, {}}));
 }
 
 void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority) {
-    assert(delegate && "addStandardDelegate needs a delegate");
+    if (!ENG_PRECONDITION(delegate, "addStandardDelegate needs a delegate")) {
+        return;
+    }
     add(std::unique_ptr<Handler>(
         new Handler{delegate, nullptr, delegate, priority, false, false, {}}));
 }

@@ -41,10 +41,10 @@ class TouchDispatcher {
     TouchDispatcher& operator=(const TouchDispatcher&) = delete;
 
     /// Registers a targeted delegate; adding one that is already a targeted delegate is
-    /// ignored.
+    /// ignored, a null one refused (`ENG_PRECONDITION`).
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
     /// Registers a standard delegate; adding one that is already a standard delegate is
-    /// ignored.
+    /// ignored, a null one refused (`ENG_PRECONDITION`).
     void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
     /// Unregisters the delegate (of either kind); unknown delegates are ignored.
     void removeDelegate(TouchDelegate* delegate);

@@ -30,6 +30,10 @@ struct AppIdentity {
     std::string windowTitle = "Engine";
     /// The icon of its window; empty leaves the system's.
     Icon windowIcon;
+    /// An image of the application package (PNG or JPEG, relative to the package root) to
+    /// use as the window icon when `windowIcon` is empty; read when the window opens, so the
+    /// package root may be set after the identity. Empty for none.
+    std::string windowIconFile;
 
     /// Hands the engine the application's identity; later calls replace it.
     static void set(const AppIdentity& identity);

@@ -18,6 +18,8 @@ struct InputEvent {
         Foreground,
         Quit,
         ContextLost,
+        /// The player asks the window to fill the screen, or to leave it (F11, Alt+Enter).
+        ToggleFullscreen,
     };
 
     Type type = Type::Quit;

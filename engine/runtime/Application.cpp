@@ -1,6 +1,6 @@
 #include "engine/runtime/Application.hpp"
 
-#include <cassert>
+#include "engine/base/Precondition.hpp"
 
 namespace eng {
 
@@ -9,8 +9,10 @@ Application* gApplication = nullptr;
 }
 
 Application::Application() {
-    assert(!gApplication && "an application exists already: there is one per process");
-    gApplication = this;
+    if (ENG_PRECONDITION(!gApplication,
+                         "an application exists already: there is one per process")) {
+        gApplication = this;
+    }
 }
 
 Application::~Application() {

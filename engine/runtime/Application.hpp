@@ -3,7 +3,9 @@
 namespace eng {
 
 /// The engine's application: the game derives from it and implements the three delegate
-/// operations. Exactly one exists at a time; the host glue reaches it by `getInstance`.
+/// operations. Exactly one exists at a time; the host glue reaches it by `getInstance`. A
+/// second one made while the first lives is refused (`ENG_PRECONDITION`): it never becomes
+/// the instance, and the first stays it.
 class Application {
   public:
     Application();

@@ -104,17 +104,13 @@ void Director::setOpenGLView(Surface* surface) {
     if (!surface) {
         return;
     }
-    setWinSize(surface->getWindowSize());
+    setWinSize(surface->getFrameSize());
     setContentScaleFactor(surface->getContentScaleFactor());
     setGLDefaultValues();
 }
 
 void Director::setGLDefaultValues() {
-    if (mOpenGLView) {
-        const Size drawable = mOpenGLView->getDrawableSize();
-        ENG_GL(glViewport(0, 0, static_cast<GLsizei>(drawable.width),
-                          static_cast<GLsizei>(drawable.height)));
-    }
+    applyFrameViewport();
     GLStateCache::getInstance().blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     ENG_GL(glDisable(GL_DEPTH_TEST));
     ENG_GL(glClearColor(0.0f, 0.0f, 0.0f, 1.0f));
@@ -217,11 +213,23 @@ void Director::drawStats(float dt) {
     mStatsLabel->visit(AffineTransform::identity());
 }
 
+void Director::applyFrameViewport() {
+    if (mOpenGLView) {
+        const Rect viewport = mOpenGLView->getFrameViewport();
+        ENG_GL(glViewport(
+            static_cast<GLint>(viewport.getMinX()), static_cast<GLint>(viewport.getMinY()),
+            static_cast<GLsizei>(viewport.size.width), static_cast<GLsizei>(viewport.size.height)));
+    }
+}
+
 void Director::beginDrawing() {
     DrawStats::getInstance().beginFrame();
     if (!mOpenGLView) {
         return;
     }
+    // the window may have changed size since the last frame; the clear below ignores the
+    // viewport, so the bars beside the frame come out in the clear colour
+    applyFrameViewport();
     ENG_GL(glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT));
     MatrixStack& matrices = MatrixStack::getInstance();
     matrices.setOrthographicProjection(getWinSize());

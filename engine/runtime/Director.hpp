@@ -29,8 +29,10 @@ class TouchDispatcher;
 /// 1. a pending `end` or scene replacement takes effect (the old scene exits, is cleaned up
 ///    and released; the new one enters);
 /// 2. unless paused, the scheduler advances by dt (actions, updates, timers);
-/// 3. the draw statistics start a new frame; with a drawing view, the frame is cleared and
-///    the projection set to the window in points (the model-view matrix identity);
+/// 3. the draw statistics start a new frame; with a drawing view, the viewport is set to
+///    where the frame shows in the window (`Surface::getFrameViewport`), the whole drawable
+///    is cleared and the projection set to the window size in points (the model-view matrix
+///    identity);
 /// 4. frame observers' `frameWillDraw`, the running scene is visited (each node's world
 ///    transform is loaded as the model-view matrix before it draws), the statistics are
 ///    drawn when shown, `frameDidDraw`;
@@ -84,11 +86,13 @@ class Director {
 
     /// The drawing view: the surface whose context frames are drawn into, or null (frames
     /// then run without GL). Not owned; it must outlive its use here. Setting it takes the
-    /// window size and content scale factor from it and sets the default GL state.
+    /// window size (its frame's, `Surface::getFrameSize`) and content scale factor from it
+    /// and sets the default GL state.
     void setOpenGLView(Surface* surface);
     Surface* getOpenGLView() const { return mOpenGLView; }
-    /// The director's GL defaults: viewport over the drawable, blending on (premultiplied
-    /// alpha factors), depth test off, opaque black clear colour. Needs a current context.
+    /// The director's GL defaults: viewport over the frame's place in the drawable, blending on
+    /// (premultiplied alpha factors), depth test off, opaque black clear colour. Needs a current
+    /// context.
     void setGLDefaultValues();
 
     /// The window size in points, set by the host glue; kept in `WindowSize`, where touches,
@@ -117,6 +121,7 @@ class Director {
     void applyPendingScene();
     void stopRunningScene();
     void beginDrawing();
+    void applyFrameViewport();
     void drawStats(float dt);
 
     std::vector<FrameObserver*> mFrameObservers;

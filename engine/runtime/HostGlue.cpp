@@ -3,8 +3,10 @@
 #include "engine/base/Set.hpp"
 #include "engine/input/BackKeyDispatcher.hpp"
 #include "engine/input/TouchDispatcher.hpp"
+#include "engine/media/Image.hpp"
 #include "engine/media/PngWriter.hpp"
 #include "engine/platform/AppIdentity.hpp"
+#include "engine/platform/FileUtils.hpp"
 #include "engine/render/DrawStats.hpp"
 #include "engine/render/ShaderCache.hpp"
 #include "engine/runtime/Application.hpp"
@@ -13,6 +15,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <utility>
 
 namespace eng {
 
@@ -21,6 +24,37 @@ using Type = InputEvent::Type;
 namespace {
 
 constexpr double kMaxFrameTime = 0.1;
+
+// The application's icon: its pixels, else its package image with straight alpha, as a
+// window icon wants them (decoded images come premultiplied); empty when there is none.
+AppIdentity::Icon windowIcon(const AppIdentity& identity) {
+    if (!identity.windowIcon.empty() || identity.windowIconFile.empty()) {
+        return identity.windowIcon;
+    }
+    RefPtr<Image> image = create<Image>();
+    const std::string path = FileUtils::getInstance().fullPathForFilename(identity.windowIconFile);
+    if (!image->initWithImageFile(path)) {
+        return {};
+    }
+    AppIdentity::Icon icon;
+    icon.width = image->getWidth();
+    icon.height = image->getHeight();
+    const int bytes = image->getBytesPerPixel();
+    const std::size_t count = static_cast<std::size_t>(icon.width) * icon.height;
+    icon.rgba.resize(count * 4);
+    const unsigned char* from = image->getData();
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned alpha = bytes == 4 ? from[i * 4 + 3] : 255u;
+        for (int c = 0; c < 3; ++c) {
+            const unsigned value = from[i * bytes + c];
+            icon.rgba[i * 4 + c] = static_cast<unsigned char>(
+                image->isPremultipliedAlpha() && alpha > 0 ? std::min(255u, value * 255u / alpha)
+                                                           : value);
+        }
+        icon.rgba[i * 4 + 3] = static_cast<unsigned char>(alpha);
+    }
+    return icon;
+}
 
 bool isTouch(Type type) {
     return type == Type::TouchBegan || type == Type::TouchMoved || type == Type::TouchEnded ||
@@ -39,17 +73,21 @@ HostGlue::~HostGlue() {
 }
 
 bool HostGlue::openSurface(int width, int height, bool fullscreen, bool requireDisplay) {
-    if (mSurface.isOpen()) {
-        mError = "the surface is open already";
-        return false;
-    }
     SurfaceOptions options;
     options.width = width;
     options.height = height;
     options.fullscreen = fullscreen;
     options.requireDisplay = requireDisplay;
+    return openSurface(std::move(options));
+}
+
+bool HostGlue::openSurface(SurfaceOptions options) {
+    if (mSurface.isOpen()) {
+        mError = "the surface is open already";
+        return false;
+    }
     options.title = AppIdentity::get().windowTitle;
-    options.icon = AppIdentity::get().windowIcon;
+    options.icon = windowIcon(AppIdentity::get());
     if (!mSurface.open(options)) {
         mError = mSurface.getError();
         return false;
@@ -61,6 +99,7 @@ bool HostGlue::openSurface(int width, int height, bool fullscreen, bool requireD
     }
     // the director takes the window size in points and the scale factor from its view
     Director::getInstance()->setOpenGLView(&mSurface);
+    mInput.setFrameSize(mSurface.getFrameSize());
     mInput.setWindowSize(mSurface.getWindowSize());
     return true;
 }
@@ -133,6 +172,11 @@ void HostGlue::routeEvents(const std::vector<InputEvent>& events) {
             break;
         case Type::ContextLost:
             recreateAndRestore();
+            break;
+        case Type::ToggleFullscreen:
+            if (!mSurface.setFullscreen(!mSurface.isFullscreen())) {
+                mError = mSurface.getError();
+            }
             break;
         default:
             break;

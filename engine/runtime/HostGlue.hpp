@@ -30,6 +30,8 @@ namespace eng {
 /// |                   | background only)                                             |
 /// | quit              | `Director::end`; `shouldQuit` becomes true                   |
 /// | context lost      | a new context and the graphics restore                       |
+/// | toggle fullscreen | the window fills the screen or goes back to its place; the   |
+/// |                   | frame keeps its size, shown letterboxed (`Surface`)          |
 ///
 /// then, while the director is animating, draws the scene (`Director::drawScene(dt)`) and
 /// presents the frame. Input comes from SDL, or only from `postEvent` while
@@ -51,6 +53,10 @@ class HostGlue {
     /// already, or, with `requireDisplay`, when no window could be shown
     /// (`SurfaceOptions::requireDisplay`).
     bool openSurface(int width, int height, bool fullscreen, bool requireDisplay = false);
+    /// The same with every option of the window: its place, whether the player may resize
+    /// it. The title and icon always come from the `AppIdentity` (its icon pixels, else its
+    /// package icon file; a file that does not decode leaves the system's icon).
+    bool openSurface(SurfaceOptions options);
     /// Whether the surface exists: a host's renderer entry tells a first surface from a
     /// re-created one by it.
     bool isSurfaceOpen() const { return mSurface.isOpen(); }

@@ -1,12 +1,12 @@
 #include "engine/scene/ActionManager.hpp"
 
+#include "engine/base/Precondition.hpp"
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Set.hpp"
 #include "engine/scene/Action.hpp"
 #include "engine/scene/Node.hpp"
 
 #include <algorithm>
-#include <cassert>
 
 namespace eng {
 
@@ -32,15 +32,20 @@ ActionManager::TargetEntry* ActionManager::findTarget(const Node* target) const 
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
-    assert(action && target && "addAction needs an action and a target node");
+    if (!ENG_PRECONDITION(action && target, "addAction needs an action and a target node")) {
+        return;
+    }
     TargetEntry* entry = findTarget(target);
+    const bool runsAlready = entry && std::find(entry->actions.begin(), entry->actions.end(),
+                                                action) != entry->actions.end();
+    if (!ENG_PRECONDITION(!runsAlready,
+                          "action already runs on this target: create a new action instead")) {
+        return;
+    }
     if (!entry) {
         mTargets.push_back(std::make_unique<TargetEntry>(TargetEntry{target, paused, false, {}}));
         entry = mTargets.back().get();
     }
-    assert(std::find(entry->actions.begin(), entry->actions.end(), action) ==
-               entry->actions.end() &&
-           "action already runs on this target: create a new action instead");
     entry->actions.emplace_back(action);
     action->startWithTarget(target);
 }

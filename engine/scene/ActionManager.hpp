@@ -27,7 +27,9 @@ class ActionManager {
     ActionManager& operator=(const ActionManager&) = delete;
 
     /// Starts `action` on `target` (retains the action). `paused` applies when the target has
-    /// no actions yet; otherwise the target keeps its current paused state.
+    /// no actions yet; otherwise the target keeps its current paused state. Refused
+    /// (`ENG_PRECONDITION`), with the target's actions left as they were: a null action or
+    /// target, and an action that already runs on this target.
     void addAction(Action* action, Node* target, bool paused);
     /// Stops and removes one running action (found by identity).
     void removeAction(Action* action);

@@ -1,12 +1,12 @@
 #include "engine/scene/Scheduler.hpp"
 
+#include "engine/base/Precondition.hpp"
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Set.hpp"
 #include "engine/scene/ActionManager.hpp"
 #include "engine/scene/Node.hpp"
 
 #include <algorithm>
-#include <cassert>
 
 namespace eng {
 
@@ -55,7 +55,9 @@ Scheduler::UpdateEntry* Scheduler::findUpdate(const Ref* target) const {
 }
 
 void Scheduler::schedule(ScheduleHandler handler, Ref* target, float interval, bool paused) {
-    assert(handler && target && "schedule needs a handler and a target");
+    if (!ENG_PRECONDITION(handler && target, "schedule needs a handler and a target")) {
+        return;
+    }
     TargetEntry* entry = findTarget(target);
     if (!entry) {
         mTargets.push_back(std::make_unique<TargetEntry>(TargetEntry{target, paused, false, {}}));
@@ -89,7 +91,9 @@ void Scheduler::unschedule(ScheduleHandler handler, Ref* target) {
 }
 
 void Scheduler::scheduleUpdateForTarget(Node* target, int priority, bool paused) {
-    assert(target && "scheduleUpdateForTarget needs a target");
+    if (!ENG_PRECONDITION(target, "scheduleUpdateForTarget needs a target")) {
+        return;
+    }
     if (UpdateEntry* existing = findUpdate(target)) {
         existing->priority = priority;
         return;

@@ -37,11 +37,13 @@ class Scheduler {
 
     /// Runs `handler` on `target` every `interval` seconds (0: every frame). Scheduling the
     /// same handler again only changes its interval. `paused` applies when the target has
-    /// nothing scheduled yet; otherwise the target keeps its current paused state.
+    /// nothing scheduled yet; otherwise the target keeps its current paused state. A null
+    /// handler or target is refused (`ENG_PRECONDITION`): nothing is scheduled.
     void schedule(ScheduleHandler handler, Ref* target, float interval, bool paused);
     /// Stops one timer; unknown timers are ignored.
     void unschedule(ScheduleHandler handler, Ref* target);
-    /// Calls `target->update(dt)` every frame; `priority` orders the update targets.
+    /// Calls `target->update(dt)` every frame; `priority` orders the update targets. A null
+    /// target is refused (`ENG_PRECONDITION`).
     void scheduleUpdateForTarget(Node* target, int priority, bool paused);
     void unscheduleUpdateForTarget(Node* target);
     /// Stops every timer and the per-frame update of `target`.

@@ -11,7 +11,7 @@ namespace pkg {
 
 namespace {
 
-// images and sheets the screens load directly from the package
+// images and sheets the screens load directly from the package, and the window's icon
 const char* const kInterfaceFiles[] = {"main_menu_buttons.plist",
                                        "main_menu_background.png",
                                        "point.plist",
@@ -27,7 +27,8 @@ const char* const kInterfaceFiles[] = {"main_menu_buttons.plist",
                                        "hint_button.png",
                                        "hint_energy.png",
                                        "leaderboard.png",
-                                       "menu_background.png"};
+                                       "menu_background.png",
+                                       "icon.png"};
 
 const char* const kBackgroundArchives[] = {"main_menu_background", "game_scene_background",
                                            "level_menu_background"};

@@ -238,7 +238,7 @@ void SlidingMenuGrid::touchEnded(eng::Touch*, eng::Event*) {
                 --mCurrentPage;
             }
         } else if (mPressedItem) {
-            // a single page snaps back and activates an item the finger has left
+            // no page change: an item pressed since the touch began fires, even off it
             mPressedItem->unselected();
             mPressedItem->activate();
         }

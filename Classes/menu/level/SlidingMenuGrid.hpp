@@ -66,6 +66,7 @@ class SlidingMenuGrid : public eng::Layer {
     void gotoPage(int page, bool animated);
     /// Moves the grid to the position of the current page, then calls the target.
     void moveToCurrentPage(bool animated);
+    // the capitalised names from here to the dead zone's accessors are the game's own
     /// (−window width × current page, 0).
     eng::Point GetPositionOfCurrentPage();
     /// The current page's position with `offset` added to x.
@@ -73,7 +74,6 @@ class SlidingMenuGrid : public eng::Layer {
     /// The first item (in holder order) whose own rectangle holds the touch, edges
     /// included; null for none.
     eng::MenuItem* GetItemWithinTouch(eng::Touch* touch);
-    // the capitalised names of the swipe dead zone's accessors are the game's own
     /// Stores the distance a release must have dragged beyond to change page (points).
     void SetSwipeDeadZone(float deadZone);
     float GetSwipeDeadZone();

@@ -6,7 +6,22 @@ namespace eng {
 
 using Type = InputEvent::Type;
 
-DesktopInput::DesktopInput(const Size& windowSize) : mWindowSize(windowSize) {
+DesktopInput::DesktopInput(const Size& windowSize)
+    : mWindowSize(windowSize), mFrameSize(windowSize), mLetterbox(windowSize, windowSize) {
+}
+
+void DesktopInput::setWindowSize(const Size& windowSize) {
+    mWindowSize = windowSize;
+    mLetterbox = Letterbox(mFrameSize, mWindowSize);
+}
+
+void DesktopInput::setFrameSize(const Size& frameSize) {
+    mFrameSize = frameSize;
+    mLetterbox = Letterbox(mFrameSize, mWindowSize);
+}
+
+Point DesktopInput::toFrame(int x, int y) const {
+    return mLetterbox.toFrame(Point(static_cast<float>(x), static_cast<float>(y)));
 }
 
 void DesktopInput::push(Type type, int id, const Point& position) {
@@ -90,9 +105,13 @@ void DesktopInput::mouseDown(const SDL_MouseButtonEvent& button) {
     if (button.button != SDL_BUTTON_LEFT && button.button != SDL_BUTTON_RIGHT) {
         return;
     }
+    if (!mLetterbox.showsFrameAt(
+            Point(static_cast<float>(button.x), static_cast<float>(button.y)))) {
+        return;
+    }
     mMouseDown = true;
     mMouseButton = button.button;
-    mMousePosition = {static_cast<float>(button.x), static_cast<float>(button.y)};
+    mMousePosition = toFrame(button.x, button.y);
     push(Type::TouchBegan, 0, mMousePosition);
     if (button.button == SDL_BUTTON_RIGHT || ctrlHeld()) {
         beginMirror(mMousePosition);
@@ -103,7 +122,7 @@ void DesktopInput::mouseMove(const SDL_MouseMotionEvent& motion) {
     if (motion.which == SDL_TOUCH_MOUSEID || !mMouseDown) {
         return;
     }
-    mMousePosition = {static_cast<float>(motion.x), static_cast<float>(motion.y)};
+    mMousePosition = toFrame(motion.x, motion.y);
     push(Type::TouchMoved, 0, mMousePosition);
     if (mMirrorActive) {
         push(Type::TouchMoved, 1, mirrored(mMousePosition));
@@ -115,7 +134,7 @@ void DesktopInput::mouseUp(const SDL_MouseButtonEvent& button) {
         return;
     }
     mMouseDown = false;
-    mMousePosition = {static_cast<float>(button.x), static_cast<float>(button.y)};
+    mMousePosition = toFrame(button.x, button.y);
     push(Type::TouchEnded, 0, mMousePosition);
     endMirror();
 }
@@ -124,9 +143,13 @@ void DesktopInput::wheel(const SDL_MouseWheelEvent& wheel) {
     if (wheel.which == SDL_TOUCH_MOUSEID || wheel.y == 0) {
         return;
     }
-    const Point centre(static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY));
+    const Point over(static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY));
+    if (!mLetterbox.showsFrameAt(over)) {
+        return;
+    }
     // SDL_MOUSEWHEEL_FLIPPED reports natural scrolling with the sign turned round
-    wheelNotch(centre, (wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y));
+    wheelNotch(mLetterbox.toFrame(over),
+               (wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y));
 }
 
 void DesktopInput::wheelNotch(const Point& centre, int direction) {
@@ -165,6 +188,11 @@ void DesktopInput::key(const SDL_KeyboardEvent& key) {
     if (code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK) {
         mQueue.push_back(InputEvent::simple(Type::BackKey));
     }
+    const bool altEnter =
+        (code == SDLK_RETURN || code == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0;
+    if (code == SDLK_F11 || altEnter) {
+        mQueue.push_back(InputEvent::simple(Type::ToggleFullscreen));
+    }
 }
 
 void DesktopInput::window(const SDL_WindowEvent& window) {
@@ -184,6 +212,9 @@ void DesktopInput::window(const SDL_WindowEvent& window) {
             mInBackground = false;
             mQueue.push_back(InputEvent::simple(Type::Foreground));
         }
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        setWindowSize(Size(static_cast<float>(window.data1), static_cast<float>(window.data2)));
         break;
     case SDL_WINDOWEVENT_CLOSE:
         if (!mQuitSent) {
@@ -215,8 +246,12 @@ int DesktopInput::touchIdFor(SDL_FingerID finger, bool create) {
 }
 
 void DesktopInput::finger(const SDL_TouchFingerEvent& finger) {
-    const Point position(finger.x * mWindowSize.width, finger.y * mWindowSize.height);
+    const Point inWindow(finger.x * mWindowSize.width, finger.y * mWindowSize.height);
+    const Point position = mLetterbox.toFrame(inWindow);
     if (finger.type == SDL_FINGERDOWN) {
+        if (!mLetterbox.showsFrameAt(inWindow)) {
+            return;
+        }
         push(Type::TouchBegan, touchIdFor(finger.fingerId, true), position);
         return;
     }

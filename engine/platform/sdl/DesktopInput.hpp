@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.hpp"
 #include "engine/platform/InputEvent.hpp"
+#include "engine/platform/Letterbox.hpp"
 
 #include <SDL.h>
 #include <deque>
@@ -10,6 +11,9 @@
 namespace eng {
 
 /// Turns SDL events into the engine's normalised input events, queued in arrival order.
+/// Positions come out in frame points: SDL's window points mapped back through the
+/// letterbox that shows the frame in the window (`Letterbox::toFrame`), so a tap lands on
+/// what is drawn under it however the window is sized.
 ///
 /// | SDL input                                 | engine events                              |
 /// |-------------------------------------------|--------------------------------------------|
@@ -23,7 +27,12 @@ namespace eng {
 /// | touch finger down / motion / up           | its own finger (ids from 10, the lowest    |
 /// |                                           | free one first), normalised position ×     |
 /// |                                           | window size                                |
+/// | press, finger down or wheel over a bar    | nothing (a drag begun on the frame goes on |
+/// | beside the letterboxed frame              | over the bars)                             |
 /// | Escape, Backspace, AC Back key down       | back key (key repeats ignored)             |
+/// | F11, Alt+Enter down                       | toggle fullscreen (key repeats ignored)    |
+/// | window size changed                       | nothing; later positions map to the new    |
+/// |                                           | size                                       |
 /// | minimised, hidden, focus lost             | background (once until coming back)        |
 /// | restored, shown, focus gained             | foreground (only after a background)       |
 /// | window close, quit                        | quit (once)                                |
@@ -44,16 +53,22 @@ class DesktopInput {
     /// Real touch fingers get ids from here on.
     static constexpr int kTouchFirstId = 10;
 
-    /// `windowSize` in points scales normalised touch positions.
+    /// `windowSize` in points scales normalised touch positions; the frame starts at the
+    /// same size, covering the window.
     explicit DesktopInput(const Size& windowSize = {1280.0f, 720.0f});
 
-    void setWindowSize(const Size& windowSize) { mWindowSize = windowSize; }
+    /// The window's size in points now; the frame keeps its size.
+    void setWindowSize(const Size& windowSize);
+    /// The frame's size in points, which positions are mapped into.
+    void setFrameSize(const Size& frameSize);
+    /// How the frame shows in the window now.
+    const Letterbox& getLetterbox() const { return mLetterbox; }
 
     /// Translates one SDL event, appending what it means to the queue.
     void handleEvent(const SDL_Event& event);
     /// Polls SDL's pending events and translates each of them.
     void pollEvents();
-    /// Appends one wheel notch's pinch around `centre` (window points): zooming in when
+    /// Appends one wheel notch's pinch around `centre` (frame points): zooming in when
     /// `direction` is positive, out when negative. What a real wheel notch gives, for input
     /// that knows the notch but has no SDL event (a script).
     void wheelNotch(const Point& centre, int direction);
@@ -78,8 +93,11 @@ class DesktopInput {
     bool ctrlHeld() const;
     int touchIdFor(SDL_FingerID finger, bool create);
     void push(InputEvent::Type type, int id, const Point& position);
+    Point toFrame(int x, int y) const;
 
     Size mWindowSize;
+    Size mFrameSize;
+    Letterbox mLetterbox;
     std::deque<InputEvent> mQueue;
     bool mMouseDown = false;
     Uint8 mMouseButton = 0;

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <cmath>
 #include <cstring>
 
 namespace eng {
@@ -51,10 +52,19 @@ bool Surface::open(const SurfaceOptions& options) {
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (options.resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    const int x = options.positioned ? options.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = options.positioned ? options.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    mWindow = SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
     if (!mWindow) {
         return fail("cannot open the window");
+    }
+    mFrameSize = getWindowSize();
+    mWindowed = {x, y, options.width, options.height};
+    if (!options.fullscreen) {
+        mWindowed = currentPlacement();
     }
     setIcon(options.icon);
     if (!createContext()) {
@@ -84,10 +94,10 @@ bool Surface::createContext() {
         return false;
     }
     SDL_GL_SetSwapInterval(mVsync ? 1 : 0);
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(mWindow, &width, &height);
-    glViewport(0, 0, width, height);
+    const Rect viewport = getFrameViewport();
+    glViewport(static_cast<GLint>(viewport.getMinX()), static_cast<GLint>(viewport.getMinY()),
+               static_cast<GLsizei>(viewport.size.width),
+               static_cast<GLsizei>(viewport.size.height));
     return true;
 }
 
@@ -97,6 +107,7 @@ void Surface::close() {
         SDL_DestroyWindow(mWindow);
         mWindow = nullptr;
     }
+    mFrameSize = {};
     if (mVideoInitialised) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         mVideoInitialised = false;
@@ -131,12 +142,86 @@ float Surface::getContentScaleFactor() const {
     return getDrawableSize().width / window.width;
 }
 
+Letterbox Surface::getWindowLetterbox() const {
+    return Letterbox(mFrameSize, getWindowSize());
+}
+
+Rect Surface::getFrameViewport() const {
+    return frameViewport(mFrameSize, getWindowSize(), getDrawableSize());
+}
+
+Rect Surface::frameViewport(const Size& frame, const Size& window, const Size& drawable) {
+    const float density = window.width > 0.0f ? drawable.width / window.width : 1.0f;
+    const Rect area = Letterbox(frame * density, drawable).getArea();
+    // whole pixels, so that a frame that fits exactly keeps every pixel where it was
+    const float x = std::round(area.getMinX());
+    const float width = std::round(area.getMaxX()) - x;
+    const float top = std::round(area.getMinY());
+    const float height = std::round(area.getMaxY()) - top;
+    return {x, drawable.height - top - height, width, height};
+}
+
+bool Surface::isFullscreen() const {
+    return mWindow && (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool Surface::setFullscreen(bool fullscreen) {
+    if (!mWindow) {
+        mError = "no window: open the surface first";
+        return false;
+    }
+    if (fullscreen == isFullscreen()) {
+        return true;
+    }
+    if (fullscreen) {
+        mWindowed = currentPlacement();
+    }
+    if (SDL_SetWindowFullscreen(mWindow, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        mError = std::string("cannot change to or from fullscreen: ") + SDL_GetError();
+        return false;
+    }
+    if (!fullscreen) {
+        // without a window manager to remember it, SDL leaves the window at the screen's size
+        SDL_SetWindowSize(mWindow, mWindowed.width, mWindowed.height);
+        SDL_SetWindowPosition(mWindow, mWindowed.x, mWindowed.y);
+    }
+    return true;
+}
+
+WindowPlacement Surface::currentPlacement() const {
+    WindowPlacement placement;
+    SDL_GetWindowPosition(mWindow, &placement.x, &placement.y);
+    SDL_GetWindowSize(mWindow, &placement.width, &placement.height);
+    return placement;
+}
+
+WindowPlacement Surface::getWindowedPlacement() const {
+    if (!mWindow) {
+        return {};
+    }
+    if (!isFullscreen()) {
+        return currentPlacement();
+    }
+    WindowPlacement placement = mWindowed;
+    SDL_Rect display{};
+    if (SDL_WINDOWPOS_ISCENTERED(placement.x) &&
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(mWindow), &display) == 0) {
+        // a window that started fullscreen has never had a place of its own: centred
+        placement.x = display.x + (display.w - placement.width) / 2;
+        placement.y = display.y + (display.h - placement.height) / 2;
+    }
+    return placement;
+}
+
 std::uint32_t Surface::getWindowId() const {
     return mWindow ? SDL_GetWindowID(mWindow) : 0;
 }
 
 void Surface::swapBuffers() {
     if (mWindow && mContext) {
+        // the offscreen driver's swap does not flush: without this, the software renderer
+        // would queue frame after frame, and the memory of each, for as long as we run
+        glFlush();
         SDL_GL_SwapWindow(mWindow);
     }
 }

@@ -12,7 +12,9 @@
 #include "engine/scene/Node.hpp"
 #include "engine/scene/RGBAProtocol.hpp"
 #include "engine/scene/Scene.hpp"
+#include "tests/support/ReleasePreconditions.hpp"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -122,6 +124,26 @@ TEST_F(ActionsTest, DurationsOfGroups) {
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(c.action->getDuration(), c.duration) << c.name;
     }
+}
+
+TEST_F(ActionsTest, ANegativeDurationIsRefusedAndTheActionTakesOneStep) {
+    eng::test::ReleasePreconditions release;
+    struct Case {
+        const char* name;
+        eng::FiniteTimeAction* action;
+    };
+    const Case cases[] = {
+        {"a negative delay", eng::DelayTime::create(-1.0f)},
+        {"a negative move", eng::MoveTo::create(-0.5f, {30, 40})},
+        {"a delay of NaN", eng::DelayTime::create(std::nanf(""))},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.action->getDuration(), 0.0f) << c.name;
+        probe->runAction(c.action);
+        frames(1);
+        EXPECT_EQ(probe->numberOfRunningActions(), 0u) << c.name << ": done after its one step";
+    }
+    EXPECT_EQ(probe->getPosition(), Point(30, 40)) << "the move applied its end";
 }
 
 TEST_F(ActionsTest, SequenceCallsHappenOnceInOrderAtTheirMoment) {

@@ -4,6 +4,7 @@
 #include "engine/input/TouchDelegate.hpp"
 #include "engine/input/TouchDispatcher.hpp"
 #include "engine/runtime/Director.hpp"
+#include "tests/support/ReleasePreconditions.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -106,6 +107,31 @@ TEST_F(TouchDispatcherTest, TargetedClaimAndSwallowDecideWhatLaterDelegatesSee) 
     log.clear();
     dispatcher.touchesMoved(touches({0}));
     EXPECT_EQ(log, (Log{"M Moved 0"})) << "an ended touch is no longer claimed";
+}
+
+TEST_F(TouchDispatcherTest, NullDelegatesAreRefusedAndTheRegisteredOnesGoOn) {
+    eng::test::ReleasePreconditions release;
+    struct Case {
+        const char* name;
+        std::function<void(eng::TouchDispatcher&)> call;
+    };
+    const Case cases[] = {
+        {"a null targeted delegate",
+         [](eng::TouchDispatcher& d) { d.addTargetedDelegate(nullptr, -1, true); }},
+        {"a null standard delegate",
+         [](eng::TouchDispatcher& d) { d.addStandardDelegate(nullptr, -1); }},
+    };
+    for (const Case& c : cases) {
+        eng::TouchDispatcher fresh;
+        Recorder recorder(&log, "R");
+        fresh.addTargetedDelegate(&recorder, 0, false);
+        log.clear();
+        c.call(fresh);
+        fresh.touchesBegan(touches({0}));
+        fresh.touchesEnded(touches({0}));
+        EXPECT_EQ(log, (Log{"R began 0"})) << c.name;
+        EXPECT_FALSE(fresh.hasDelegate(nullptr)) << c.name;
+    }
 }
 
 TEST_F(TouchDispatcherTest, EqualPrioritiesKeepTheOrderOfAdding) {

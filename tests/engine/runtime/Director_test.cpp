@@ -188,4 +188,14 @@ TEST(Application, RunLaunchesOnceAndIsTheInstance) {
     EXPECT_EQ(app.launches, 1);
 }
 
+TEST(Application, ASecondOneIsRefusedAndTheFirstStaysTheInstance) {
+    eng::test::ReleasePreconditions release;
+    CountingApplication first;
+    {
+        CountingApplication second;
+        EXPECT_EQ(eng::Application::getInstance(), &first);
+    }
+    EXPECT_EQ(eng::Application::getInstance(), &first) << "the refused one's end leaves it";
+}
+
 } // namespace

@@ -7,7 +7,9 @@
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/ActionManager.hpp"
 #include "engine/scene/Node.hpp"
+#include "tests/support/ReleasePreconditions.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +61,32 @@ TEST_F(ActionManagerTest, RemovesByIdentityTagAndTarget) {
     EXPECT_EQ(manager.numberOfRunningActionsInTarget(b), 1u);
     manager.removeAllActionsFromTarget(b);
     EXPECT_EQ(manager.getActionByTag(2, b), nullptr);
+}
+
+TEST_F(ActionManagerTest, BrokenPreconditionsAreRefusedAndLeaveTheActionsAsTheyWere) {
+    eng::test::ReleasePreconditions release;
+    eng::Action* running = move();
+    manager.addAction(running, a, false);
+    manager.update(0.25f); // the first step counts no time
+    manager.update(0.25f);
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"a null action", [&] { manager.addAction(nullptr, b, false); }},
+        {"a null target", [&] { manager.addAction(move(), nullptr, false); }},
+        {"an action that runs on the target already",
+         [&] { manager.addAction(running, a, false); }},
+    };
+    for (const Case& c : cases) {
+        c.call();
+        EXPECT_EQ(manager.numberOfRunningActionsInTarget(a), 1u) << c.name;
+        EXPECT_EQ(manager.numberOfRunningActionsInTarget(b), 0u) << c.name;
+        EXPECT_FLOAT_EQ(a->getPosition().x, 25.0f) << c.name;
+    }
+    manager.update(0.25f);
+    EXPECT_FLOAT_EQ(a->getPosition().x, 50.0f) << "the running action was not started again";
 }
 
 TEST_F(ActionManagerTest, PausingAllReturnsOnlyTheTargetsItPausedAndResumesExactlyThose) {

@@ -2,7 +2,9 @@
 #include "engine/base/Set.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/scene/Scheduler.hpp"
+#include "tests/support/ReleasePreconditions.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -156,6 +158,34 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenOrderOfScheduling) {
     }
     run(1, 1.0f / 60);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "d", "c"}));
+}
+
+TEST_F(SchedulerTest, BrokenPreconditionsAreRefusedAndScheduleNothing) {
+    eng::test::ReleasePreconditions release;
+    struct Case {
+        const char* name;
+        std::function<void(eng::Scheduler&, Ticker*)> call;
+    };
+    const Case cases[] = {
+        {"a timer without a handler",
+         [](eng::Scheduler& s, Ticker* t) { s.schedule(nullptr, t, 0.0f, false); }},
+        {"a timer without a target",
+         [](eng::Scheduler& s, Ticker*) {
+             s.schedule(eng::scheduleHandler(&Ticker::tick), nullptr, 0.0f, false);
+         }},
+        {"an update without a target",
+         [](eng::Scheduler& s, Ticker*) { s.scheduleUpdateForTarget(nullptr, 0, false); }},
+    };
+    for (const Case& c : cases) {
+        Ticker* t = ticker();
+        std::vector<std::string> order;
+        t->order = &order;
+        c.call(scheduler, t);
+        run(2, 0.1f);
+        EXPECT_TRUE(t->firedFrames.empty()) << c.name;
+        EXPECT_TRUE(order.empty()) << c.name;
+        EXPECT_EQ(scheduler.pauseAllTargets()->count(), 0u) << c.name << ": no entry was made";
+    }
 }
 
 } // namespace

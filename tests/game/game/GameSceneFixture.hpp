@@ -110,6 +110,11 @@ class GlGameSceneTest : public eng::test::GlTest {
         if (mPackage.empty()) {
             return;
         }
+        // the game closes its overlays before it leaves a scene: a scene switched off holds
+        // the targets it froze, itself among them, until it is switched on again
+        while (!MenuContainer::isEmpty()) {
+            MenuManager::hideMenu();
+        }
         director()->resume();
         director()->end();
         director()->drawScene(0);

@@ -1,4 +1,5 @@
 #include "Classes/game/GameSceneMenu.hpp"
+#include "Classes/menu/CompleteMenu.hpp"
 #include "Classes/scene/Button.hpp"
 #include "engine/input/BackKeyDispatcher.hpp"
 #include "engine/runtime/GraphicsRestore.hpp"
@@ -622,7 +623,8 @@ TEST_F(GlGameSceneTouches, SwitchedOffTheSceneTakesNoInputAndFreezesItsWork) {
     EXPECT_EQ(scene->getLevelComplete(), 1) << "the second second after the menu closed";
 }
 
-// The end of the level stores it as completed and submits the score through the host.
+// The end of the level stores it as completed, submits the score through the host and opens
+// the level-complete menu, whose next button starts the following level.
 TEST_F(GlGameSceneTouches, EndOfTheLevelStoresItAsCompleted) {
     LevelMenuItem* tile = menuTiles().at(0);
     GameScene* scene = play(tile);
@@ -646,6 +648,16 @@ TEST_F(GlGameSceneTouches, EndOfTheLevelStoresItAsCompleted) {
     EXPECT_NE(scene->getChildByTag(5)->getChildByTag(1), nullptr) << "shown over the scene";
     EXPECT_FALSE(scene->getActive());
     EXPECT_GE(effectsPlaying(), 1) << "the level-complete sound";
+
+    static_cast<CompleteMenu*>(MenuManager::menuById(0))->nextLevel(nullptr);
+    frames(5); // through the loading overlay
+    GameScene* next = gameScene();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, scene);
+    EXPECT_EQ(next->getLevelMenuItem(), menuTiles().at(1)) << "the next level";
+    EXPECT_TRUE(next->getActive());
+    EXPECT_TRUE(MenuContainer::isEmpty());
+    EXPECT_EQ(progress.rows(), std::vector<std::string>{"0|1"}) << "stored once";
 }
 
 // Skipping stores the level as passed, not completed, and starts the next one through the
@@ -747,4 +759,25 @@ TEST_F(GlGameSceneTouches, BackKeyAndTheStatesOfTheScene) {
 
     scene->pause();
     EXPECT_EQ(openMenus(), Menus{1}) << "complete, menu closed: pause still works";
+}
+
+// Nothing is clipped: the frames, drawn above the picture area, hide the zoomed photograph
+// wherever it reaches beyond the area.
+TEST_F(GlGameSceneTest, FramesHideTheZoomedPhotographOutsideThePictureArea) {
+    GameScene* scene = play(level(0, 0, 5, location("covered", 1200, 800)));
+    ASSERT_NE(scene, nullptr);
+    const eng::Rect area = frameOf(scene->getCenterLayer());
+    const eng::Point inLeftFrame(area.origin.x * 0.5f, area.origin.y + area.size.height * 0.5f);
+    const eng::Point belowArea(area.origin.x + area.size.width * 0.25f, area.origin.y * 0.5f);
+    const eng::Point inArea =
+        onNoItem(scene, {area.origin, {area.size.width * 0.1f, area.size.height}});
+    frames(1);
+    const eng::Color4B frameBefore = drawnAt(inLeftFrame);
+    const eng::Color4B bannerBefore = drawnAt(belowArea);
+    EXPECT_GT(drawnAt(inArea).r, 200) << "the photograph's red half";
+
+    scene->zoom(); // 3 x about the centre: the photograph now spreads far beyond the area
+    frames(1);
+    EXPECT_EQ(drawnAt(inLeftFrame), frameBefore);
+    EXPECT_EQ(drawnAt(belowArea), bannerBefore);
 }

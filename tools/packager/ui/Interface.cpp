@@ -87,7 +87,8 @@ std::vector<std::string> interfaceImageNames() {
             "hint_button.png",
             "hint_energy.png",
             "menu_background.png",
-            "main_menu_background.png"};
+            "main_menu_background.png",
+            "icon.png"};
 }
 
 void buildInterface(const pkg::PackageContext& ctx) {
@@ -125,6 +126,7 @@ void buildInterface(const pkg::PackageContext& ctx) {
             writePng(ctx, "star.png", starParticle());
             writePng(ctx, "hint_button.png", hintButton());
             writePng(ctx, "hint_energy.png", hintEnergy());
+            writePng(ctx, "icon.png", appIcon());
         },
         [&] {
             pkg::Canvas panel = menuPanel();

@@ -13,7 +13,7 @@ namespace ui {
 /// "buttons.plist/.png", "point.plist", "menu_background.plist", the plain images
 /// ("sound.png", "leaderboard.png", "point.png", "ok.png", "cancel.png", "loading.png",
 /// "menu_background.png", "find_background.png", "star.png", "hint_button.png",
-/// "hint_energy.png", "main_menu_background.png") and the archives
+/// "hint_energy.png", "main_menu_background.png", the window icon "icon.png") and the archives
 /// "main_menu_background.bn", "level_menu_background.bn", "game_scene_background.bn", each
 /// holding the JPEG of the same name. Draws on several threads; deterministic apart from the
 /// archives' encryption headers. Throws std::runtime_error when the font or a file fails.

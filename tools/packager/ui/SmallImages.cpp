@@ -429,6 +429,15 @@ pkg::Canvas hintButton() {
     return c;
 }
 
+pkg::Canvas appIcon() {
+    const pkg::Canvas strip = hintButton();
+    pkg::Canvas c(strip.height(), strip.height());
+    // the strip's first tile is the normal look
+    cairo_set_source_surface(c.cr(), strip.surface(), 0, 0);
+    cairo_paint(c.cr());
+    return c;
+}
+
 pkg::Canvas hintEnergy() {
     const int s = 256;
     pkg::Canvas c(s, s);

@@ -32,5 +32,8 @@ pkg::Canvas starParticle();
 pkg::Canvas hintButton();
 /// "hint_energy.png": 256 x 256, power-of-two sides because it is sampled with repeat.
 pkg::Canvas hintEnergy();
+/// The application's icon, 256 × 256: the hint button's magnifier ring at rest, the game's
+/// "look here".
+pkg::Canvas appIcon();
 
 } // namespace ui

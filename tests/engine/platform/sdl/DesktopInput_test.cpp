@@ -60,6 +60,16 @@ SDL_Event window(SDL_WindowEventID id) {
     e.window.event = id;
     return e;
 }
+SDL_Event resized(int width, int height) {
+    SDL_Event e = window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    e.window.data1 = width;
+    e.window.data2 = height;
+    return e;
+}
+SDL_Event withMod(SDL_Event e, Uint16 mod) {
+    e.key.keysym.mod = mod;
+    return e;
+}
 SDL_Event wheel(int y, int mouseX, int mouseY) {
     SDL_Event e{};
     e.wheel.type = SDL_MOUSEWHEEL;
@@ -162,6 +172,71 @@ TEST(DesktopInput, TranslatesSdlEventsIntoEngineEvents) {
         EXPECT_EQ(input.takeEvents(), c.expected) << c.name;
         EXPECT_FALSE(input.hasEvents()) << c.name;
     }
+}
+
+struct LetterboxCase {
+    const char* name;
+    Size window; // the frame is 640 × 360 points
+    std::vector<SDL_Event> input;
+    std::vector<InputEvent> expected;
+};
+
+// Window points map back to frame points through the letterbox; presses on the bars are
+// dropped, a drag begun on the frame follows the pointer over them.
+TEST(DesktopInput, MapsWindowPointsIntoTheLetterboxedFrame) {
+    const LetterboxCase cases[] = {
+        {"twice the frame: halved",
+         {1280, 720},
+         {press(100, 60), release(1279, 719)},
+         {touch(Type::TouchBegan, 0, 50, 30), touch(Type::TouchEnded, 0, 639.5f, 359.5f)}},
+        {"taller: bars of 140 above and below",
+         {1280, 1000},
+         {press(200, 340), motion(200, 100), release(200, 100), press(200, 50), release(200, 50)},
+         {touch(Type::TouchBegan, 0, 100, 100), touch(Type::TouchMoved, 0, 100, -20),
+          touch(Type::TouchEnded, 0, 100, -20)}},
+        {"wider: bars of 160 at the sides",
+         {1600, 720},
+         {press(180, 10), release(180, 10), press(50, 300), release(50, 300),
+          press(1500, 300, SDL_BUTTON_RIGHT)},
+         {touch(Type::TouchBegan, 0, 10, 5), touch(Type::TouchEnded, 0, 10, 5)}},
+        {"touch fingers map too; one down on a bar is nothing to its end",
+         {1600, 720},
+         {finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 8, 0.05f, 0.5f),
+          finger(SDL_FINGERUP, 8, 0.05f, 0.5f), finger(SDL_FINGERUP, 7, 0.5f, 0.5f)},
+         {touch(Type::TouchBegan, 10, 320, 180), touch(Type::TouchEnded, 10, 320, 180)}},
+        {"a size change maps what follows",
+         {640, 360},
+         {press(100, 100), release(100, 100), resized(1280, 1000), press(200, 340),
+          release(200, 340)},
+         {touch(Type::TouchBegan, 0, 100, 100), touch(Type::TouchEnded, 0, 100, 100),
+          touch(Type::TouchBegan, 0, 100, 100), touch(Type::TouchEnded, 0, 100, 100)}},
+        {"F11 and Alt+Enter toggle fullscreen; repeats and a plain Enter do not",
+         {640, 360},
+         {keyDown(SDLK_F11), key(SDL_KEYDOWN, SDLK_F11, 1), keyUp(SDLK_F11),
+          withMod(keyDown(SDLK_RETURN), KMOD_LALT), withMod(keyDown(SDLK_KP_ENTER), KMOD_RALT),
+          keyDown(SDLK_RETURN)},
+         {simple(Type::ToggleFullscreen), simple(Type::ToggleFullscreen),
+          simple(Type::ToggleFullscreen)}},
+    };
+    for (const LetterboxCase& c : cases) {
+        DesktopInput input({640, 360});
+        input.setWindowSize(c.window);
+        for (const SDL_Event& e : c.input) {
+            input.handleEvent(e);
+        }
+        EXPECT_EQ(input.takeEvents(), c.expected) << c.name;
+    }
+}
+
+TEST(DesktopInput, AWheelOverTheFramePinchesAroundItsFramePointAndOverABarNot) {
+    DesktopInput input({640, 360});
+    input.setWindowSize({1600, 720});
+    input.handleEvent(wheel(1, 50, 300));
+    EXPECT_FALSE(input.hasEvents()) << "over the left bar";
+    input.handleEvent(wheel(1, 800, 360));
+    const std::vector<InputEvent> events = input.takeEvents();
+    ASSERT_EQ(events.size(), 2u * (DesktopInput::kPinchSteps + 2));
+    EXPECT_EQ(events[0].position.midpoint(events[1].position), Point(320, 180));
 }
 
 struct PinchCase {

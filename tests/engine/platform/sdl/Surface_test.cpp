@@ -53,6 +53,26 @@ TEST_F(GlSurface, RecreatedContextDrawsOnTheSameWindow) {
     EXPECT_EQ(pixelAt(pixels, 5, 715), Color4B(255, 0, 0, 255));
 }
 
+TEST(SurfaceViewport, DrawsTheFrameAtTheDrawablesDensityLetterboxed) {
+    struct Case {
+        const char* name;
+        Size window;   // points; the frame is 640 × 360 points
+        Size drawable; // pixels
+        Rect viewport; // pixels, bottom-left origin
+    };
+    // worked by hand: density = drawable / window; the frame in pixels fitted and centred
+    const Case cases[] = {
+        {"unit density, same size", {640, 360}, {640, 360}, {0, 0, 640, 360}},
+        {"doubled drawable, same size", {640, 360}, {1280, 720}, {0, 0, 1280, 720}},
+        {"doubled drawable, wider window", {1000, 360}, {2000, 720}, {360, 0, 1280, 720}},
+        {"doubled drawable, square window", {600, 600}, {1200, 1200}, {0, 262, 1200, 675}},
+        {"unit density, taller window", {640, 560}, {640, 560}, {0, 100, 640, 360}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Surface::frameViewport({640, 360}, c.window, c.drawable), c.viewport) << c.name;
+    }
+}
+
 TEST(SurfaceClosed, ReportsNothingAndRefusesRecreate) {
     Surface closed;
     EXPECT_FALSE(closed.isOpen());

@@ -9,6 +9,7 @@ public record LaunchOptions(
         boolean version,
         int width,
         int height,
+        boolean sizeChosen,
         boolean fullscreen,
         Path packageDir,
         Optional<Path> dataDir,
@@ -31,7 +32,8 @@ public record LaunchOptions(
                     "usage: Launcher [options]",
                     "  --help             show this text and exit",
                     "  --version          show the version and exit",
-                    "  --size WxH         window size in points (default 1280x720)",
+                    "  --size WxH         window size in points (default: the last window's, else"
+                            + " 1280x720)",
                     "  --fullscreen       fill the screen",
                     "  --package DIR      application package (default build/package)",
                     "  --data-dir DIR     per-user data directory",
@@ -46,6 +48,7 @@ public record LaunchOptions(
         boolean version = false;
         int width = 1280;
         int height = 720;
+        boolean sizeChosen = false;
         boolean fullscreen = false;
         Path packageDir = Path.of("build", "package");
         Optional<Path> dataDir = Optional.empty();
@@ -63,6 +66,7 @@ public record LaunchOptions(
                     int[] size = parseSize(value(args, ++i, option));
                     width = size[0];
                     height = size[1];
+                    sizeChosen = true;
                 }
                 case "--package" -> packageDir = Path.of(value(args, ++i, option));
                 case "--data-dir" -> dataDir = Optional.of(Path.of(value(args, ++i, option)));
@@ -79,12 +83,18 @@ public record LaunchOptions(
                 version,
                 width,
                 height,
+                sizeChosen,
                 fullscreen,
                 packageDir,
                 dataDir,
                 banner,
                 script,
                 watch);
+    }
+
+    /** Whether the game can start at this size: landscape, with room for its layout. */
+    public static boolean isPlayableSize(int width, int height) {
+        return width >= 64 && height >= 64 && width <= 16384 && height <= 16384 && width >= height;
     }
 
     private static String value(String[] args, int index, String option) throws UsageException {
@@ -102,12 +112,11 @@ public record LaunchOptions(
         try {
             int width = Integer.parseInt(parts[0]);
             int height = Integer.parseInt(parts[1]);
-            // the game is landscape and needs room for its layout
-            if (width < 64 || height < 64 || width > 16384 || height > 16384) {
-                throw new UsageException("--size out of range: " + text);
-            }
-            if (width < height) {
-                throw new UsageException("--size must be landscape (W >= H): " + text);
+            if (!isPlayableSize(width, height)) {
+                throw new UsageException(
+                        width < height
+                                ? "--size must be landscape (W >= H): " + text
+                                : "--size out of range: " + text);
             }
             return new int[] {width, height};
         } catch (NumberFormatException e) {

@@ -1,5 +1,7 @@
 package com.corvantis.host;
 
+import java.io.IOException;
+import java.util.Optional;
 import java.util.concurrent.locks.LockSupport;
 
 /**
@@ -54,8 +56,27 @@ public final class Launcher {
         // a scripted run is headless unless watched: it draws offscreen and writes its
         // screenshots
         boolean headless = options.script().isPresent() && !options.watch();
+        // a window the player sees opens where the last one was left; a headless run draws at
+        // the size it was given, so its pictures never depend on the player's window
+        WindowSettings windowSettings = WindowSettings.inDataDir();
+        Optional<WindowSettings.Placement> last =
+                headless ? Optional.empty() : windowSettings.load();
+        int width = options.width();
+        int height = options.height();
+        if (!options.sizeChosen()
+                && last.isPresent()
+                && LaunchOptions.isPlayableSize(last.get().width(), last.get().height())) {
+            width = last.get().width();
+            height = last.get().height();
+        }
         if (!NativeBridge.openSurface(
-                options.width(), options.height(), options.fullscreen(), headless)) {
+                last.isPresent(),
+                last.map(WindowSettings.Placement::x).orElse(0),
+                last.map(WindowSettings.Placement::y).orElse(0),
+                width,
+                height,
+                options.fullscreen(),
+                headless)) {
             System.err.println(
                     "hidden-objects: no " + (headless ? "surface" : "window") + ": "
                             + NativeBridge.getError());
@@ -66,6 +87,9 @@ public final class Launcher {
         if (options.script().isPresent()) {
             String error =
                     NativeBridge.runScript(options.script().get().toString(), options.watch());
+            if (!headless) {
+                rememberWindow(windowSettings);
+            }
             NativeBridge.shutdown();
             if (error != null) {
                 System.err.println("hidden-objects: script: " + error);
@@ -74,8 +98,19 @@ public final class Launcher {
             return 0;
         }
         runFrames();
+        rememberWindow(windowSettings);
         NativeBridge.shutdown();
         return 0;
+    }
+
+    /** Keeps the window's place and size for the next start; a failure only costs that. */
+    private static void rememberWindow(WindowSettings settings) {
+        int[] p = NativeBridge.getWindowPlacement();
+        try {
+            settings.save(new WindowSettings.Placement(p[0], p[1], p[2], p[3]));
+        } catch (IOException e) {
+            System.err.println("hidden-objects: cannot keep the window's place: " + e.getMessage());
+        }
     }
 
     /** Frames at the director's interval, with the real elapsed time, until the game ends. */

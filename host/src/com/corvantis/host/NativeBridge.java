@@ -15,11 +15,24 @@ public final class NativeBridge {
     public static native void configure(String packageRoot, String dataDir);
 
     /**
-     * Opens the window of `width` x `height` points, offscreen when `headless`; false with
-     * {@link #getError} set.
+     * Opens the window of `width` x `height` points, at (`x`, `y`) on the desktop when
+     * `positioned` (else centred), offscreen when `headless`; a window can be resized by the
+     * player. False with {@link #getError} set.
      */
     public static native boolean openSurface(
-            int width, int height, boolean fullscreen, boolean headless);
+            boolean positioned,
+            int x,
+            int y,
+            int width,
+            int height,
+            boolean fullscreen,
+            boolean headless);
+
+    /**
+     * Where the window is and how big when not fullscreen (or where it was before it went
+     * fullscreen), {x, y, width, height} in desktop points.
+     */
+    public static native int[] getWindowPlacement();
 
     /** Why the last surface call failed. */
     public static native String getError();

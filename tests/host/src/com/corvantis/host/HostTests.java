@@ -38,6 +38,8 @@ public final class HostTests {
         test("database missing template gives no path", HostTests::databaseNoTemplate);
         test("leaderboard keeps the best score", HostTests::leaderboardBest);
         test("leaderboard unreadable file reads as empty", HostTests::leaderboardCorrupt);
+        test("window settings keep the last placement", HostTests::windowSettingsRoundTrip);
+        test("window settings unreadable file reads as none", HostTests::windowSettingsCorrupt);
         test("native library: launch, script, score", HostTests::nativeRoad);
         System.out.println(passed + " passed, " + failures.size() + " failed");
         System.exit(failures.isEmpty() ? 0 : 1);
@@ -87,6 +89,7 @@ public final class HostTests {
         expectEquals(Path.of("build", "package"), o.packageDir(), "package");
         expectEquals(0.0f, o.banner(), "banner");
         expect(!o.help() && !o.version() && !o.fullscreen(), "flags off");
+        expect(!o.sizeChosen(), "no size chosen: the last window's is taken");
         expect(o.dataDir().isEmpty() && o.script().isEmpty(), "no data dir or script");
         expect(!o.watch(), "a script is headless");
     }
@@ -106,6 +109,7 @@ public final class HostTests {
             expectEquals(c.height(), o.height(), name + " height");
             expectEquals(c.banner(), o.banner(), name + " banner");
             expectEquals(c.help(), o.help(), name + " help");
+            expectEquals(c.args()[0].equals("--size"), o.sizeChosen(), name + " size chosen");
         }
         LaunchOptions all =
                 LaunchOptions.parse(
@@ -220,6 +224,32 @@ public final class HostTests {
                 new Leaderboard(file).best(),
                 "read back by a new instance");
         expect(ScoreUtility.describe(board.best()).contains("7"), "shown text has the score");
+    }
+
+    private static void windowSettingsRoundTrip() throws Exception {
+        Path dir = tempDir().resolve("nested");
+        WindowSettings settings = new WindowSettings(dir.resolve("window.txt"));
+        expect(settings.load().isEmpty(), "none before the first save");
+        WindowSettings.Placement[] placements = {
+            new WindowSettings.Placement(10, 20, 1000, 560),
+            new WindowSettings.Placement(-1920, 0, 600, 600),
+        };
+        for (WindowSettings.Placement placement : placements) {
+            settings.save(placement);
+            expectEquals(Optional.of(placement), settings.load(), placement.toString());
+            expectEquals(
+                    List.of(dir.resolve("window.txt").toAbsolutePath()),
+                    listDir(dir),
+                    "only the settings file, no temporary left");
+        }
+    }
+
+    private static void windowSettingsCorrupt() throws Exception {
+        Path file = tempDir().resolve("window.txt");
+        for (String text : new String[] {"", "1 2 3", "a b c d", "1 2 3 4 5"}) {
+            Files.writeString(file, text, StandardCharsets.UTF_8);
+            expect(new WindowSettings(file).load().isEmpty(), "'" + text + "' reads as none");
+        }
     }
 
     private static void leaderboardCorrupt() throws Exception {
