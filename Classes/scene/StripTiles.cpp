@@ -1,5 +1,6 @@
 #include "Classes/scene/StripTiles.hpp"
 
+#include "Classes/utils/SpriteUtility.hpp"
 #include "engine/base/Array.hpp"
 #include "engine/scene/Sprite.hpp"
 
@@ -9,10 +10,7 @@ eng::Array* StripTiles::atLeast(eng::Array* tiles, std::size_t needed) {
     }
     eng::Array* blanks = eng::Array::create();
     for (std::size_t i = 0; i < needed; ++i) {
-        eng::Sprite* blank = eng::Sprite::create();
-        // the builders scale a tile by its size: a size of zero would make the scale infinite
-        blank->setContentSize({1.0f, 1.0f});
-        blanks->addObject(blank);
+        blanks->addObject(SpriteUtility::initBlank());
     }
     return blanks;
 }

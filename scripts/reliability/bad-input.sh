@@ -32,6 +32,9 @@ sample_files=(
     buttons.plist               # a sprite sheet's frames
     buttons.png                 # a sprite sheet's image
     star.png                    # an interface image
+    cancel.png                  # the miss mark, made when a level starts
+    loading.png                 # the loading overlay's picture
+    ok.png                      # the completion mark of every tile
     en.lproj/Localizable.strings
     levels/stages.xml
     font/helveticaneueltstdbd.ttf
