@@ -127,7 +127,7 @@ bool GameScene::init() {
     mZoomLayer->addChild(mItemsLayer, 1);
 
     ResourceItem* cancel = ResourceContainer::resourceById(kCancelIconResource);
-    mCancelledIcon = eng::Sprite::create(cancel->getName());
+    mCancelledIcon = SpriteUtility::initFromFileOrBlank(cancel->getName());
     SpriteUtility::sizeSpriteProp(mCancelledIcon, cancel->getSize());
     mCenterLayer->addChild(mCancelledIcon, 2);
     mCancelledIcon->setVisible(false);

@@ -1,5 +1,6 @@
 #include "Classes/scene/TiledDualSprite.hpp"
 
+#include "Classes/scene/StripTiles.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
 #include "engine/base/Array.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -12,7 +13,7 @@ TiledDualSprite* TiledDualSprite::create(const char* file, const eng::Point& pos
 bool TiledDualSprite::init(const char* file, const eng::Point& position, const eng::Size& size) {
     Node::init();
     setContentSize(size);
-    eng::Array* tiles = SpriteUtility::initFromFile(file, 2, 1);
+    eng::Array* tiles = StripTiles::atLeast(SpriteUtility::initFromFile(file, 2, 1), 2);
     mActiveSprite = tiles->at<eng::Sprite>(0);
     mInactiveSprite = tiles->at<eng::Sprite>(1);
     for (eng::Sprite* sprite : {mActiveSprite, mInactiveSprite}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/scene/MenuItemToggle.hpp"
+#include "Classes/scene/StripTiles.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
 #include "engine/base/Array.hpp"
 #include "engine/base/Geometry.hpp"
@@ -28,10 +29,11 @@ class TiledMenuItem {
                   "SpriteT must be the engine's sprite or derive from it");
 
   public:
-    /// An item over `tiles` (at least two sprites), each sized proportionally to `size`,
-    /// calling `selector` on `target`; autoreleased.
+    /// An item over `tiles` (two sprites or more; blank ones when fewer, see `StripTiles`), each
+    /// sized proportionally to `size`, calling `selector` on `target`; autoreleased.
     static ItemT* init(eng::Array* tiles, const eng::Size& size, eng::Ref* target,
                        eng::ObjectHandler selector) {
+        tiles = StripTiles::atLeast(tiles, 2);
         eng::Sprite* normal = tiles->at<eng::Sprite>(0);
         eng::Sprite* selected = tiles->at<eng::Sprite>(1);
         eng::Sprite* disabled = tiles->count() >= 3 ? tiles->at<eng::Sprite>(2) : nullptr;
@@ -47,7 +49,7 @@ class TiledMenuItem {
     /// with that tile as its only image, starting on tile 0; autoreleased.
     static MenuItemToggle* createToggle(const char* file, const eng::Size& size, eng::Ref* target,
                                         eng::ObjectHandler selector) {
-        eng::Array* tiles = SpriteUtility::initFromFile(file, 2, 1);
+        eng::Array* tiles = StripTiles::atLeast(SpriteUtility::initFromFile(file, 2, 1), 2);
         eng::Sprite* first = tiles->at<eng::Sprite>(0);
         eng::Sprite* second = tiles->at<eng::Sprite>(1);
         SpriteUtility::sizeSpriteProp(first, size);

@@ -1,5 +1,6 @@
 #include "Classes/scene/TiledSpriteButton.hpp"
 
+#include "Classes/scene/StripTiles.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
 #include "engine/base/Array.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -56,8 +57,10 @@ bool TiledSpriteButton::init(const char* sheet, const char* frameName, int colum
     if (!Button::init(target, selector, size)) {
         return false;
     }
-    eng::Array* tiles = sheet ? SpriteUtility::initFromPlist(sheet, frameName, columns, rows)
-                              : SpriteUtility::initFromFile(frameName, columns, rows);
+    eng::Array* tiles =
+        StripTiles::atLeast(sheet ? SpriteUtility::initFromPlist(sheet, frameName, columns, rows)
+                                  : SpriteUtility::initFromFile(frameName, columns, rows),
+                            2);
     mNormalImage = tiles->at<eng::Sprite>(0);
     mSelectedImage = tiles->at<eng::Sprite>(1);
     mDisabledImage = nullptr;

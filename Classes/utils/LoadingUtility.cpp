@@ -70,10 +70,8 @@ bool LoadingUtility::init() {
         return false;
     }
     ResourceItem* entry = ResourceContainer::resourceById(kLoadingImage);
-    mImage = eng::Sprite::create(entry->getName());
-    if (!mImage) {
-        return false;
-    }
+    // without its picture the overlay still dims the screen and leads into the next one
+    mImage = SpriteUtility::initFromFileOrBlank(entry->getName());
     SpriteUtility::sizeSpriteProp(mImage, entry->getSize());
     const eng::Size& image = mImage->getContentSize();
     mImage->setPosition((screen.width - image.width) / 2, (screen.height - image.height) / 2);

@@ -77,6 +77,18 @@ bool hasDeclaredBytes(const arc::EntryData& entry) {
 
 const char* SpriteUtility::currentPlist = nullptr;
 
+eng::Sprite* SpriteUtility::initFromFileOrBlank(const char* fileName) {
+    eng::Sprite* sprite = eng::Sprite::create(fileName);
+    return sprite ? sprite : initBlank();
+}
+
+eng::Sprite* SpriteUtility::initBlank() {
+    eng::Sprite* blank = eng::Sprite::create();
+    // sizing scales by the content size: a size of zero would make the scale infinite
+    blank->setContentSize({1.0f, 1.0f});
+    return blank;
+}
+
 eng::Sprite* SpriteUtility::initFromFile(const char* fileName, const eng::Rect& rect) {
     eng::Sprite* sprite = eng::Sprite::create(fileName);
     return sprite ? initFromSprite(sprite, rect) : nullptr;

@@ -28,6 +28,12 @@ class SpriteUtility {
     /// start. Not owned: the caller's text must outlive its use here.
     static const char* currentPlist;
 
+    /// A sprite of an image file of the package, or, when the file cannot be read (a damaged
+    /// installation, named at start), a blank sprite one point square that draws nothing, so
+    /// that a screen sizing and placing it goes on.
+    static eng::Sprite* initFromFileOrBlank(const char* fileName);
+    /// A blank sprite one point square that draws nothing.
+    static eng::Sprite* initBlank();
     /// A sub-rectangle (pixels) of an image file of the package; null when the file cannot
     /// be read.
     static eng::Sprite* initFromFile(const char* fileName, const eng::Rect& rect);

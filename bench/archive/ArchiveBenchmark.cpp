@@ -5,6 +5,7 @@
 
 #include "Classes/utils/PackageConfig.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
+#include "bench/support/RatioReporter.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/media/Image.hpp"
 #include "engine/platform/FileUtils.hpp"
@@ -17,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -142,57 +142,10 @@ void BM_LevelDecodeFloor(benchmark::State& state) {
 BENCHMARK(BM_LevelArchiveRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelDecodeFloor)->Unit(benchmark::kMillisecond);
 
-// Prints the console report as usual and then the ratio of the two benchmarks' medians over
-// their repetitions.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-                mTimes[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-            }
-            // with --benchmark_report_aggregates_only only the aggregates come here
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                mMedians[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double read = median("BM_LevelArchiveRead");
-        const double floor = median("BM_LevelDecodeFloor");
-        if (read > 0 && floor > 0) {
-            std::printf("ArchiveRead / DecodeFloor = %.2f (goal: at most 1.50)\n", read / floor);
-        }
-    }
-
-  private:
-    double median(const std::string& name) {
-        if (mMedians.count(name)) {
-            return mMedians[name];
-        }
-        std::vector<double>& times = mTimes[name];
-        if (times.empty()) {
-            return 0;
-        }
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    }
-
-    std::map<std::string, std::vector<double>> mTimes;
-    std::map<std::string, double> mMedians;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(argc, argv,
+                                {{"ArchiveRead / DecodeFloor", "LevelArchiveRead",
+                                  "LevelDecodeFloor", 0, bench::Clock::Real, 1.5}});
 }

@@ -7,6 +7,7 @@
 #include "Classes/game/HintSprite.hpp"
 #include "Classes/utils/prkit/PRFilledPolygon.hpp"
 #include "Classes/utils/prkit/ReflexTriangulate.hpp"
+#include "bench/support/RatioReporter.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/HostGlue.hpp"
@@ -15,7 +16,6 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -149,68 +149,14 @@ BENCHMARK(BM_HintTickFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintTickLargest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HintTickFloorLargest)->Unit(benchmark::kMicrosecond);
 
-// Prints the console report as usual and then the ratios of the medians over the
-// repetitions, and the worst tick's share of a frame.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-                mTimes[run.run_name.function_name].push_back(seconds(run));
-            }
-            // with --benchmark_report_aggregates_only only the aggregates come here
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                mMedians[run.run_name.function_name] = seconds(run);
-            }
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double tick = median("BM_HintTick");
-        const double floor = median("BM_HintTickFloor");
-        if (tick > 0 && floor > 0) {
-            std::printf("HintTick / HintTickFloor (whole recharge) = %.2f\n", tick / floor);
-        }
-        const double largest = median("BM_HintTickLargest");
-        const double largestFloor = median("BM_HintTickFloorLargest");
-        if (largest > 0 && largestFloor > 0) {
-            std::printf("HintTickLargest / HintTickFloorLargest = %.2f\n", largest / largestFloor);
-            std::printf(
-                "largest tick: %.1f us = %.2f %% of a 16.67 ms frame (goal: at most 2 %%)\n",
-                largest * 1e6, 100.0 * largest / kFrameBudget);
-        }
-    }
-
-  private:
-    static double seconds(const Run& run) {
-        return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
-    double median(const std::string& name) {
-        if (mMedians.count(name)) {
-            return mMedians[name];
-        }
-        std::vector<double>& times = mTimes[name];
-        if (times.empty()) {
-            return 0;
-        }
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    }
-
-    std::map<std::string, std::vector<double>> mTimes;
-    std::map<std::string, double> mMedians;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(argc, argv,
+                                {{"HintTick / HintTickFloor (whole recharge)", "HintTick",
+                                  "HintTickFloor", 0, bench::Clock::Real, 0},
+                                 {"HintTickLargest / HintTickFloorLargest", "HintTickLargest",
+                                  "HintTickFloorLargest", 0, bench::Clock::Real, 0},
+                                 {"HintTickLargest / 16.67 ms frame", "HintTickLargest", "",
+                                  kFrameBudget, bench::Clock::Real, 0.02}});
 }

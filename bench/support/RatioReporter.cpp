@@ -41,8 +41,13 @@ void RatioReporter::Finalize() {
             std::printf("%s: not measured\n", ratio.label.c_str());
             continue;
         }
-        std::printf("%s = %.3f (%s time; goal: at most %.2f)\n", ratio.label.c_str(), top / bottom,
-                    ratio.clock == Clock::Real ? "real" : "CPU", ratio.goal);
+        const char* clock = ratio.clock == Clock::Real ? "real" : "CPU";
+        if (ratio.goal > 0) {
+            std::printf("%s = %.3f (%s time; goal: at most %.2f)\n", ratio.label.c_str(),
+                        top / bottom, clock, ratio.goal);
+        } else {
+            std::printf("%s = %.3f (%s time)\n", ratio.label.c_str(), top / bottom, clock);
+        }
     }
     std::fflush(stdout);
 }

@@ -21,6 +21,7 @@ struct Ratio {
     std::string denominator;
     double budgetSeconds = 0;
     Clock clock = Clock::Real;
+    /// The ratio it must not exceed; 0 prints the ratio alone.
     double goal = 0;
 };
 

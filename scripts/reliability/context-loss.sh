@@ -3,8 +3,9 @@
 # lost and restored, every fourth time with the pause menu open. After each restore the frame
 # must hold the same pixels as just before the loss and as the first loss with the same
 # screen; the texture cache must hold as many textures as at the start; and resident memory
-# may not grow by more than LIMIT_KB (default 4096) from the tenth loss (the driver's pools
-# have settled by then) to the last. LOSSES is 20 or more.
+# may not grow by more than LIMIT_KB (default 8192: the driver's pools swing by a few MB;
+# a texture kept per loss would pass it within ten) from the tenth loss (pools
+# settled) to the last. LOSSES is 20 or more.
 #   scripts/reliability/context-loss.sh [LOSSES] [PRESET]   (PRESET default: debug)
 set -euo pipefail
 suite=context-loss
@@ -12,7 +13,7 @@ source "$(dirname "$0")/lib.sh"
 losses="${1:-100}"
 ((losses >= 20)) || fail "LOSSES must be 20 or more"
 use_preset "${2:-debug}"
-limit_kb="${LIMIT_KB:-4096}"
+limit_kb="${LIMIT_KB:-8192}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/ho-context-XXXXXX")"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 

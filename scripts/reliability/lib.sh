@@ -32,7 +32,7 @@ use_preset() {
         local asan cxx
         asan="$(c++ -print-file-name=libasan.so)"
         cxx="$(c++ -print-file-name=libstdc++.so.6)"
-        launcher=(env "LD_PRELOAD=$asan $cxx" "${launcher[@]}")
+        launcher=(env "LD_PRELOAD=$asan $cxx" "ASAN_OPTIONS=handle_segv=0:${ASAN_OPTIONS:-}" "${launcher[@]}")
     fi
 }
 
@@ -46,8 +46,10 @@ run() {
     echo "$rc"
 }
 
-# rows DATA: the progress rows "id|active", one a line, in id order.
+# rows DATA: the progress rows "id|active", one a line, in id order; none without a database
+# (sqlite3 would make an empty file, which the game takes for a damaged one).
 rows() {
+    [ -e "$1/progress.sqlite" ] || return 0
     sqlite3 "$1/progress.sqlite" 'select h_id, h_active from hidden_objects order by h_id'
 }
 

@@ -42,7 +42,7 @@ LevelMenuItem* LevelMenuItem::create(const char* iconArchive, int columns, int r
 void LevelMenuItem::initContent() {
     const float width = getContentSize().width;
     const float side = width * kMarkShare;
-    eng::Sprite* mark = eng::Sprite::create("ok.png");
+    eng::Sprite* mark = SpriteUtility::initFromFileOrBlank("ok.png");
     SpriteUtility::sizeSprite(mark, eng::Size(side, side));
     addChild(mark, kMarkTag, kMarkTag);
     const eng::Size& markSize = mark->getContentSize();

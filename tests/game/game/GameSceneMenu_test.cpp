@@ -150,9 +150,7 @@ TEST_F(GlGameSceneMenu, ButtonsForwardTheirTapsToTheGameScene) {
 }
 
 TEST_F(GlGameSceneMenu, ThePauseButtonOpensThePauseMenu) {
-    if (!MenuManager::menuById(1)) {
-        GTEST_SKIP() << "the overlay menus are not built in this build";
-    }
+    ASSERT_NE(MenuManager::menuById(1), nullptr) << "the overlay menus";
     eng::Node* overlays = scene->getChildByTag(5);
     ASSERT_NE(overlays, nullptr);
     ASSERT_EQ(overlays->getChildrenCount(), 0u);

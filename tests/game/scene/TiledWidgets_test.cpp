@@ -2,10 +2,13 @@
 #include "Classes/scene/TiledDualSprite.hpp"
 #include "Classes/scene/TiledMenuItem.hpp"
 #include "Classes/scene/TiledSpriteButton.hpp"
+#include "Classes/utils/SpriteUtility.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/MenuItemSprite.hpp"
 #include "tests/game/scene/GlWidgetFixture.hpp"
 
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -255,4 +258,49 @@ TEST_F(GlTiledDualSprite, ShowsBothUntilSetActiveThenOneTile) {
     EXPECT_EQ(drawnAt({50, 40}), kRed);
     dual->setActive(false);
     EXPECT_EQ(drawnAt({50, 40}), kGreen);
+}
+
+// a damaged package is named at start and play goes on: a strip that did not load gives
+// widgets that draw nothing, of finite size, instead of ending the game
+TEST_F(GlTiledDualSprite, AStripThatDidNotLoadGivesWidgetsThatDrawNothing) {
+    const char* missing = "no-such-strip.png";
+    const eng::Size size(40, 20);
+    struct Case {
+        const char* name;
+        std::function<eng::Node*()> build;
+    };
+    const Case cases[] = {
+        {"button from a file",
+         [&] { return TiledSpriteButton::create(missing, 2, 1, size, nullptr, nullptr, true); }},
+        {"button from a sheet",
+         [&] {
+             return TiledSpriteButton::create("no-such-sheet.plist", "none.png", 2, 1, size,
+                                              nullptr, nullptr, true);
+         }},
+        {"menu item",
+         [&] {
+             return TiledMenuItem<eng::MenuItemSprite, eng::Sprite>::init(
+                 SpriteUtility::initFromFile(missing, 2, 1), size, nullptr, nullptr);
+         }},
+        {"toggle",
+         [&] {
+             return TiledMenuItem<eng::MenuItemSprite, eng::Sprite>::createToggle(missing, size,
+                                                                                  nullptr, nullptr);
+         }},
+        {"dual sprite",
+         [&] {
+             return TiledDualSprite::create(missing, {0, 0}, size);
+         }},
+    };
+    for (const Case& c : cases) {
+        eng::Node* node = nullptr;
+        ASSERT_NO_THROW(node = c.build()) << c.name;
+        ASSERT_NE(node, nullptr) << c.name;
+        EXPECT_TRUE(std::isfinite(node->getContentSize().width)) << c.name;
+        EXPECT_TRUE(std::isfinite(node->getContentSize().height)) << c.name;
+        node->setPosition(20, 20);
+        harness->root->addChild(node);
+        EXPECT_EQ(drawnAt({30, 25}), kNothing) << c.name;
+        harness->root->removeChild(node, true);
+    }
 }

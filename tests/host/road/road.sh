@@ -4,7 +4,6 @@
 # level menu and leaves from the main menu; the progress database then holds exactly the row
 # the run made, and a second start opens the same tiles.
 #   road.sh HOST_JAR LIBRARY_DIR PACKAGE_DIR
-# Exits 77 (skipped) while the main menu is still a placeholder.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 jar="$1" libdir="$2" package="$3"
@@ -55,11 +54,8 @@ tiles() {
 
 rc="$(run first-run)"
 out="$work/first-run"
-if [ "$(screen "$out/main.json")" != GameMenu ]; then
-    echo "road: skipped: the first screen is $(screen "$out/main.json"), not the main menu yet"
-    exit 77
-fi
 expect_exit_0 first-run "$rc"
+expect_screen "$out/main.json" GameMenu
 [ "$(jq '.levelId' "$out/level1.json")" = 0 ] || fail "play did not start level 1"
 [ "$(jq '.left | length' "$out/level1.json")" -gt 0 ] || fail "level 1 has nothing to find"
 [ "$(count "$out/complete.json" CompleteMenu)" = 1 ] || fail "no level-complete menu"

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Kill -9: SESSIONS scripted sessions (default 100) on one data directory, each playing
+# levels and killed with SIGKILL at a random moment of its run. After each kill the progress
+# database passes `PRAGMA integrity_check`, holds every row stored before the kill (a level
+# may only have gone from passed to completed), the user store is whole, and a next start
+# plays on: it reaches a level without repairing anything, and a store that had the first
+# play behind it opens the level menu.
+#   scripts/reliability/kill9.sh [SESSIONS] [SEED] [PRESET]   (PRESET default: debug)
+# The kill moments come from SEED (default: the clock), printed first so a failure replays.
+set -euo pipefail
+suite=kill9
+source "$(dirname "$0")/lib.sh"
+sessions="${1:-100}"
+seed="${2:-$(date +%s)}"
+use_preset "${3:-debug}"
+echo "$suite: seed $seed"
+RANDOM=$seed
+work="$(mktemp -d "${TMPDIR:-/tmp}/ho-kill9-XXXXXX")"
+trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+# every level stored: the next sessions play on as a new player, so that each kill can still
+# fall on a write
+levels=90
+new_player() {
+    data="$work/data-$1"
+    store="$data/user-store.txt"
+}
+new_player 0
+
+# session_script FRONTIER: play opens level 1 on the very first start and the level menu,
+# on the page of the first level not passed yet, later: the tap on that level's tile starts it
+# (on level 1 it is a tap on the photograph). Five levels follow, each stored as it ends.
+session_script() {
+    local tile=$(($1 % 6))
+    echo "wait 10"
+    echo "tap $play_button"
+    echo "wait 90"
+    # the tiles of a page: three by two, 180 points apart across and 163.5 down
+    echo "tap $((220 + 180 * (tile % 3))) $(echo "112.5 + 163.5 * ($tile / 3)" | bc)"
+    echo "wait 90"
+    for ((i = 1; i <= 5; i++)); do
+        echo "find-all"
+        echo "wait 150"
+        echo "tap $next_button"
+        echo "wait 90"
+    done
+}
+# the next start: play, the screen it opens, the first tile, a level
+{
+    echo "wait 10"
+    echo "tap $play_button"
+    echo "wait 60"
+    echo "dump screen.json"
+    echo "tap $first_tile"
+    echo "wait 90"
+    echo "left left.json"
+    echo "find"
+} >"$work/next.txt"
+
+count() { grep -c . <<<"$1" || true; }
+
+store_is_whole() {
+    [ ! -e "$store" ] || { [ "$(head -1 "$store")" = "hidden-objects user store 1" ] &&
+        [ "$(tail -1 "$store")" = end ]; }
+}
+
+# one whole session first: its length bounds the kill moments
+started=$SECONDS
+t0=$(date +%s%N)
+session_script 0 >"$work/session.txt"
+rc="$(run "$work/whole" "$data" "$work/session.txt")"
+[ "$rc" = 0 ] || fail "a whole session exited $rc: $(tail -3 "$work/whole/log")"
+length_ms=$((($(date +%s%N) - t0) / 1000000))
+echo "$suite: a whole session takes $length_ms ms"
+stored=0
+
+for ((s = 1; s <= sessions; s++)); do
+    [ "$(rows "$data" | wc -l)" -lt "$levels" ] || new_player "$s"
+    before="$(rows "$data")"
+    session_script "$(count "$before")" >"$work/session.txt"
+    played_before=no
+    grep -qx 'first.playfalse' "$store" 2>/dev/null && played_before=yes
+    at_ms=$(((RANDOM * 32768 + RANDOM) % length_ms))
+    dir="$work/s$s"
+    mkdir -p "$dir"
+    (cd "$dir" && exec "${launcher[@]}" --package "$package" --data-dir "$data" --size "$size" \
+        --script "$work/session.txt") >"$dir/log" 2>&1 &
+    pid=$!
+    sleep "$(printf '%d.%03d' $((at_ms / 1000)) $((at_ms % 1000)))"
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+
+    if [ -e "$data/progress.sqlite" ]; then
+        check="$(sqlite3 "$data/progress.sqlite" 'PRAGMA integrity_check')"
+        [ "$check" = ok ] || fail "session $s (killed at $at_ms ms): integrity_check: $check"
+    fi
+    kept_rows "$before" "$(rows "$data")" ||
+        fail "session $s (killed at $at_ms ms): a stored row is gone or lowered"
+    store_is_whole || fail "session $s (killed at $at_ms ms): the user store is cut short"
+
+    rc="$(run "$dir/next" "$data" "$work/next.txt")"
+    [ "$rc" = 0 ] || fail "session $s: the next start exited $rc: $(tail -3 "$dir/next/log")"
+    ! grep -q "hidden-objects: " "$dir/next/log" ||
+        fail "session $s: the next start said: $(grep "hidden-objects: " "$dir/next/log")"
+    if [ "$played_before" = yes ]; then
+        [ "$(jq -r '.scene.children[0].class' "$dir/next/screen.json")" = LevelMenu ] ||
+            fail "session $s: the store had the first play behind it, yet play did not open the level menu"
+    fi
+    stored=$((stored + $(rows "$data" | wc -l) - $(count "$before")))
+    rm -rf "$dir"
+done
+echo "$suite: $sessions sessions killed, $stored rows stored by them," \
+    "$((SECONDS - started)) s: passed"
