@@ -16,6 +16,18 @@
 namespace eng {
 namespace {
 
+// Pixel buffers of a megabyte or more are kept when their image goes, a few at a time: every
+// level's backgrounds have the same sizes and take them back, where fresh buffers of many
+// megabytes from the heap would cut it up level after level and the resident set would creep.
+constexpr std::size_t kSpareMinimum = std::size_t(1) << 20;
+constexpr std::size_t kSpareCount = 4;
+
+// never destroyed, so an image that goes during exit still finds it
+std::vector<std::vector<unsigned char>>& spareBuffers() {
+    static auto* spares = new std::vector<std::vector<unsigned char>>();
+    return *spares;
+}
+
 const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 // libpng reads through this cursor, so the whole decode works on memory.
@@ -145,6 +157,36 @@ bool Image::initWithRawData(const unsigned char* pixels, int width, int height, 
     return true;
 }
 
+Image::~Image() {
+    if (mPixels.capacity() >= kSpareMinimum) {
+        std::vector<std::vector<unsigned char>>& spares = spareBuffers();
+        if (spares.size() == kSpareCount) {
+            spares.erase(spares.begin());
+        }
+        spares.push_back(std::move(mPixels));
+    }
+}
+
+// A spare is taken only when it is at most a quarter larger, so little memory lies unused.
+void Image::allocatePixels(std::size_t length) {
+    std::vector<std::vector<unsigned char>>& spares = spareBuffers();
+    if (length >= kSpareMinimum && mPixels.capacity() < length) {
+        auto best = spares.end();
+        for (auto it = spares.begin(); it != spares.end(); ++it) {
+            const std::size_t capacity = it->capacity();
+            if (capacity >= length && capacity - length <= length / 4 &&
+                (best == spares.end() || capacity < best->capacity())) {
+                best = it;
+            }
+        }
+        if (best != spares.end()) {
+            mPixels.swap(*best);
+            spares.erase(best);
+        }
+    }
+    mPixels.assign(length, 0);
+}
+
 void Image::clear() {
     mPixels.clear();
     mWidth = 0;
@@ -217,7 +259,7 @@ bool Image::decodePng(const unsigned char* data, std::size_t length) {
     if (png_get_rowbytes(png, info) != stride) {
         png_error(png, "unexpected PNG row size");
     }
-    mPixels.assign(stride * height, 0);
+    allocatePixels(stride * height);
     mWidth = int(width);
     mHeight = int(height);
     mHasAlpha = channels == 4;
@@ -265,7 +307,7 @@ bool Image::decodeJpeg(const unsigned char* data, std::size_t length) {
     const std::size_t width = info.output_width;
     const std::size_t height = info.output_height;
     const std::size_t stride = width * info.output_components;
-    mPixels.assign(stride * height, 0);
+    allocatePixels(stride * height);
     mWidth = int(width);
     mHeight = int(height);
     mHasAlpha = false;

@@ -58,8 +58,11 @@ class Image : public Ref {
     bool isPremultipliedAlpha() const { return mPremultiplied; }
     Format getFormat() const { return mFormat; }
 
+    ~Image() override;
+
   private:
     void clear();
+    void allocatePixels(std::size_t length);
     bool decodePng(const unsigned char* data, std::size_t length);
     bool decodeJpeg(const unsigned char* data, std::size_t length);
     void premultiply();

@@ -1,6 +1,9 @@
 #include "engine/platform/ProcessMemory.hpp"
 
 #include <fstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sstream>
 #include <string>
 
@@ -18,6 +21,12 @@ long ProcessMemory::residentKilobytes() {
         }
     }
     return -1;
+}
+
+void ProcessMemory::releaseFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace eng

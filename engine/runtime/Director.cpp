@@ -3,6 +3,7 @@
 #include "engine/base/AffineTransform.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Precondition.hpp"
+#include "engine/platform/ProcessMemory.hpp"
 #include "engine/platform/sdl/Surface.hpp"
 #include "engine/render/ContentScale.hpp"
 #include "engine/render/DrawStats.hpp"
@@ -145,8 +146,10 @@ void Director::stopRunningScene() {
         old->onExit();
         old->cleanup();
     }
-    // the old scene is released: textures only it used go now, so memory stays flat
+    // the old scene is released: textures only it used go now, and the heap they and the
+    // scene's image buffers left is handed back, so memory stays flat
     TextureCache::getInstance().removeUnusedTextures();
+    ProcessMemory::releaseFreeMemory();
 }
 
 void Director::applyPendingScene() {

@@ -326,3 +326,58 @@ TEST(ImageSave, PngRoundTripKeepsPixelsAndFailsOnBadPath) {
 }
 
 } // namespace
+
+// Large pixel buffers outlive their image and are handed to the next large decode: what that
+// decode gives must be its own picture alone, with nothing of the picture before it.
+TEST(ImageBuffers, ALargeDecodeIntoAnEarlierPicturesBufferGivesExactlyItsOwnPixels) {
+    constexpr int kWidth = 700;
+    constexpr int kHeight = 600;
+    const PngSpec first{kWidth, kHeight, PNG_COLOR_TYPE_RGB, 8, noise(kWidth, kHeight, 3)};
+    Bytes inverted = first.rows;
+    for (auto& p : inverted) {
+        p = static_cast<unsigned char>(255 - p);
+    }
+    // a little narrower, so the earlier buffer is larger than this picture needs
+    constexpr int kNarrower = kWidth - 20;
+    Bytes narrowerRows;
+    for (int y = 0; y < kHeight; ++y) {
+        const auto row = inverted.begin() + std::ptrdiff_t(y) * kWidth * 3;
+        narrowerRows.insert(narrowerRows.end(), row, row + kNarrower * 3);
+    }
+    const PngSpec second{kNarrower, kHeight, PNG_COLOR_TYPE_RGB, 8, narrowerRows};
+    const Bytes firstPng = media_test::encodePng(first);
+    const Bytes secondPng = media_test::encodePng(second);
+
+    const unsigned char* firstBuffer = nullptr;
+    {
+        Image image;
+        ASSERT_TRUE(image.initWithImageData(firstPng.data(), firstPng.size()));
+        ASSERT_EQ(pixelsOf(image), first.rows);
+        firstBuffer = image.getData();
+    }
+    Image image;
+    ASSERT_TRUE(image.initWithImageData(secondPng.data(), secondPng.size()));
+    EXPECT_EQ(image.getData(), firstBuffer) << "the earlier buffer was not taken";
+    EXPECT_EQ(image.getWidth(), kNarrower);
+    EXPECT_EQ(image.getDataLength(), narrowerRows.size());
+    EXPECT_EQ(pixelsOf(image), narrowerRows);
+
+    // a JPEG decoded into a buffer another picture has just filled comes out as it does alone
+    const Bytes jpeg = media_test::encodeJpeg(kWidth, kHeight, 3, first.rows);
+    Bytes expected;
+    {
+        Image alone;
+        ASSERT_TRUE(alone.initWithImageData(jpeg.data(), jpeg.size()));
+        expected = pixelsOf(alone);
+    }
+    const unsigned char* filledBuffer = nullptr;
+    {
+        Image other;
+        ASSERT_TRUE(other.initWithImageData(secondPng.data(), secondPng.size()));
+        filledBuffer = other.getData();
+    }
+    Image reused;
+    ASSERT_TRUE(reused.initWithImageData(jpeg.data(), jpeg.size()));
+    EXPECT_EQ(reused.getData(), filledBuffer) << "the filled buffer was not taken";
+    EXPECT_EQ(pixelsOf(reused), expected);
+}

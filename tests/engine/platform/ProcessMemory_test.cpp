@@ -20,3 +20,35 @@ TEST(ProcessMemory, ResidentMemoryGrowsByWhatIsTouched) {
     const long after = ProcessMemory::residentKilobytes();
     EXPECT_GE(after - before, 60L * 1024) << "before " << before << " kB, after " << after;
 }
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_TEST_OWN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_TEST_OWN_ALLOCATOR 1
+#endif
+
+TEST(ProcessMemory, FreedHeapBehindALiveBlockIsHandedBack) {
+#if !defined(__GLIBC__) || defined(ENGINE_TEST_OWN_ALLOCATOR)
+    GTEST_SKIP() << "only glibc's own allocator hands freed heap back on request";
+#else
+    // many blocks below the allocator's mmap threshold come from the heap; the last one stays,
+    // so the heap's top cannot shrink by itself and only the request gives the pages back
+    constexpr std::size_t kBlock = 64u << 10;
+    constexpr std::size_t kBlocks = 1024;
+    std::vector<std::vector<unsigned char>> blocks;
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+        blocks.emplace_back(kBlock, static_cast<unsigned char>(1));
+    }
+    std::vector<unsigned char> pin(kBlock, 1);
+    const long touched = ProcessMemory::residentKilobytes();
+    blocks.clear();
+    ProcessMemory::releaseFreeMemory();
+    const long released = ProcessMemory::residentKilobytes();
+    EXPECT_GE(touched - released, 48L * 1024)
+        << "touched " << touched << " kB, released " << released;
+    EXPECT_EQ(pin.back(), 1);
+#endif
+}
