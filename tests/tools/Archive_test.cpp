@@ -2,6 +2,7 @@
 // an independent reader of the same bytes.
 
 #include "common/Output.hpp"
+#include "tests/support/ZipDamage.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -70,7 +71,11 @@ TEST_F(ArchiveTest, OpensWithItsPasswordOnlyAndUnzipExtractsTheSameBytes) {
         const auto read = pkg::readEncryptedArchive(bn, c.entry, kPassword);
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(*read, c.bytes);
-        EXPECT_FALSE(pkg::readEncryptedArchive(bn, c.entry, "wrong-password").has_value());
+        // one wrong password in 256 passes the check byte of the random header, and an empty
+        // entry's CRC then matches too: the case asks for one the check rejects
+        const std::string wrong = zipdamage::wrongPassword(bn.string(), false);
+        ASSERT_FALSE(wrong.empty());
+        EXPECT_FALSE(pkg::readEncryptedArchive(bn, c.entry, wrong).has_value());
         EXPECT_FALSE(pkg::readEncryptedArchive(bn, "other.png", kPassword).has_value());
 
         const fs::path outDir = mDir / (std::string(c.label) + "_unzipped");
@@ -79,7 +84,7 @@ TEST_F(ArchiveTest, OpensWithItsPasswordOnlyAndUnzipExtractsTheSameBytes) {
                   0);
         EXPECT_EQ(pkg::readFile(outDir / c.entry), c.bytes);
         // unzip checks the password byte and the CRC: a wrong password must not extract
-        EXPECT_NE(run("unzip -q -o -P 'not-it' '" + bn.string() + "' -d '" +
+        EXPECT_NE(run("unzip -q -o -P '" + wrong + "' '" + bn.string() + "' -d '" +
                       (mDir / "wrong").string() + "'"),
                   0);
     }

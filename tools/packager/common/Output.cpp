@@ -116,7 +116,11 @@ void writeEncryptedArchive(const fs::path& bnPath, const std::string& entryName,
     int errorCode = 0;
     zip_t* archive = zip_open(bnPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode);
     if (!archive) {
-        throw std::runtime_error("cannot create archive " + bnPath.string());
+        zip_error_t error;
+        zip_error_init_with_code(&error, errorCode);
+        const std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw std::runtime_error("cannot create archive " + bnPath.string() + ": " + reason);
     }
     auto fail = [&](const std::string& what) {
         const std::string message = what + " " + bnPath.string() + ": " + zipMessage(archive);
