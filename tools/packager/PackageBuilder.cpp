@@ -83,6 +83,9 @@ void submitLevelContent(Jobs& jobs, const CommandLine& line, const std::vector<S
              [out, stages] { writeTextFile(out / "levels/stages.xml", stagesXml(stages)); });
     for (int location = 0; location < static_cast<int>(stages.size()); ++location) {
         const std::filesystem::path folder = out / "levels" / stages[location].location;
+        // made here, before any job runs: with a folder made by many jobs at once, an archive
+        // of the first jobs was now and then refused by libzip as read-only
+        std::filesystem::create_directories(folder);
         const std::vector<ItemBox>& items = boxes[location];
         jobs.add(folder.string() + " picture", [=, &items] {
             Canvas picture = drawLevelPicture(location);
