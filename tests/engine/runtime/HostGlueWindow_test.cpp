@@ -85,15 +85,21 @@ class GlWindow : public ::testing::Test {
 
     void frame() { glue().frame(1.0f / 60.0f); }
 
-    /// Frames until the window reports `width` × `height` points (the display answers a
-    /// resize asynchronously), then one more, drawn at that size.
+    /// Frames until the window and its drawable report `width` × `height` (the display
+    /// answers a resize asynchronously, and the GL surface follows the window a little later),
+    /// then two more, the last drawn wholly at that size.
     void settleAt(int width, int height) {
         const Size wanted(static_cast<float>(width), static_cast<float>(height));
-        for (int i = 0; i < 200 && glue().getSurface().getWindowSize() != wanted; ++i) {
+        const Surface& surface = glue().getSurface();
+        for (int i = 0;
+             i < 200 && (surface.getWindowSize() != wanted || surface.getDrawableSize() != wanted);
+             ++i) {
             frame();
             SDL_Delay(10);
         }
-        ASSERT_EQ(glue().getSurface().getWindowSize(), wanted);
+        ASSERT_EQ(surface.getWindowSize(), wanted);
+        ASSERT_EQ(surface.getDrawableSize(), wanted);
+        frame();
         frame();
     }
 
