@@ -86,8 +86,7 @@ class GlWindow : public ::testing::Test {
     void frame() { glue().frame(1.0f / 60.0f); }
 
     /// Frames until the window and its drawable report `width` × `height` (the display
-    /// answers a resize asynchronously, and the GL surface follows the window a little later),
-    /// then two more, the last drawn wholly at that size.
+    /// answers a resize asynchronously), then until a frame is drawn wholly at that size.
     void settleAt(int width, int height) {
         const Size wanted(static_cast<float>(width), static_cast<float>(height));
         const Surface& surface = glue().getSurface();
@@ -99,8 +98,14 @@ class GlWindow : public ::testing::Test {
         }
         ASSERT_EQ(surface.getWindowSize(), wanted);
         ASSERT_EQ(surface.getDrawableSize(), wanted);
+        // the driver takes the new buffer size from the display server at a swap of its own
+        // choosing: frames until the frame's corner shows where the window's size puts it
+        const Point corner = shownAt(Point(0, kFrameHeight)) + Point(2, 2);
         frame();
-        frame();
+        for (int i = 0; i < 100 && !shows(corner, kBackground); ++i) {
+            SDL_Delay(10);
+            frame();
+        }
     }
 
     void resizeTo(int width, int height) {
@@ -116,6 +121,17 @@ class GlWindow : public ::testing::Test {
         const float left = (window.width - kFrameWidth * scale) / 2;
         const float top = (window.height - kFrameHeight * scale) / 2;
         return {left + p.x * scale, top + (kFrameHeight - p.y) * scale};
+    }
+
+    /// Whether the last frame read back has `colour` at the window point (false when the
+    /// point lies outside what was read).
+    bool shows(const Point& windowPoint, const Color4B& colour) const {
+        const Size drawable = glue().getSurface().getDrawableSize();
+        const std::size_t at = (static_cast<std::size_t>(windowPoint.y) * drawable.width +
+                                static_cast<std::size_t>(windowPoint.x)) *
+                               4;
+        return at + 3 < pixels.size() && pixels[at] == colour.r && pixels[at + 1] == colour.g &&
+               pixels[at + 2] == colour.b && pixels[at + 3] == colour.a;
     }
 
     Color4B pixelAt(const Point& windowPoint) const {
