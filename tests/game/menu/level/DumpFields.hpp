@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/scene/Node.hpp"
-#include "engine/scene/PropertyWriter.hpp"
+#include "tests/game/RecordingWriter.hpp"
 
 #include <map>
 #include <string>
 
-/// Collects what a node tells a scene dump about itself (`Node::describe`), as text by key.
-class DumpFields : public eng::PropertyWriter {
+/// What a node tells a scene dump about itself (`Node::describe`), as text by key.
+class DumpFields : public RecordingWriter {
   public:
     /// The fields `node` writes about itself.
     static std::map<std::string, std::string> of(const eng::Node& node) {
@@ -15,19 +15,4 @@ class DumpFields : public eng::PropertyWriter {
         node.describe(writer);
         return writer.fields;
     }
-
-    void writeBool(const std::string& key, bool value) override {
-        fields[key] = value ? "true" : "false";
-    }
-    void writeInt(const std::string& key, long long value) override {
-        fields[key] = std::to_string(value);
-    }
-    void writeFloat(const std::string& key, double value) override {
-        fields[key] = std::to_string(value);
-    }
-    void writeString(const std::string& key, const std::string& value) override {
-        fields[key] = value;
-    }
-
-    std::map<std::string, std::string> fields;
 };
