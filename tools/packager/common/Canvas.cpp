@@ -113,6 +113,9 @@ std::vector<unsigned char> Canvas::encodePng() const {
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 9);
+    // unfiltered rows: the art's flat colours compress about as well without a filter, and the
+    // game decodes them two to three times faster than libpng's adaptive (mostly Paeth) choice
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
     for (int y = 0; y < mHeight; ++y) {
         png_write_row(png, pixels.data() + static_cast<size_t>(y) * mWidth * 4);
