@@ -146,10 +146,10 @@ void Director::stopRunningScene() {
         old->onExit();
         old->cleanup();
     }
-    // the old scene is released: textures only it used go now, and the heap they and the
-    // scene's image buffers left is handed back, so memory stays flat
+    // the old scene is released: textures only it used go now; the heap they and the
+    // scene's image buffers left is handed back a frame later, so memory stays flat
     TextureCache::getInstance().removeUnusedTextures();
-    ProcessMemory::releaseFreeMemory();
+    mReleaseMemoryPending = true;
 }
 
 void Director::applyPendingScene() {
@@ -169,6 +169,10 @@ void Director::applyPendingScene() {
 }
 
 void Director::drawScene(float dt) {
+    if (mReleaseMemoryPending) {
+        mReleaseMemoryPending = false;
+        ProcessMemory::releaseFreeMemory();
+    }
     applyPendingScene();
     if (!mPaused) {
         getScheduler()->update(dt);

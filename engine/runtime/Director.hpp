@@ -40,7 +40,10 @@ class TouchDispatcher;
 /// Presenting the frame (`Surface::swapBuffers`) is left to the host glue.
 ///
 /// When a scene is replaced or ended, once the old one is cleaned up and released, the
-/// texture cache lets go of the textures nobody uses any more.
+/// texture cache lets go of the textures nobody uses any more. The heap the old scene left
+/// free is handed back to the system at the start of the frame after the new scene's first
+/// one: the wait for that first frame stays short, and the old scene's last autoreleased
+/// objects are gone by then too.
 class Director {
   public:
     /// The one director; made on first use, never destroyed.
@@ -129,6 +132,7 @@ class Director {
     RefPtr<Scene> mNextScene;
     bool mEndPending = false;
     bool mEnded = false;
+    bool mReleaseMemoryPending = false;
     bool mPaused = false;
     bool mAnimating = true;
     bool mDisplayStats = false;
