@@ -31,6 +31,7 @@ bool FindItem::init(Item* item, const char* location, float side) {
         tiles->count() == 2 ? static_cast<eng::Sprite*>(tiles->objectAtIndex(0)) : nullptr;
     eng::Sprite* foundTile =
         tiles->count() == 2 ? static_cast<eng::Sprite*>(tiles->objectAtIndex(1)) : nullptr;
+    SpriteUtility::keepForEveryLevel(toFindTile);
     const eng::Size cell(side, side);
     if (toFindTile && foundTile) {
         SpriteUtility::sizeSprite(toFindTile, cell);

@@ -128,6 +128,7 @@ bool GameScene::init() {
 
     ResourceItem* cancel = ResourceContainer::resourceById(kCancelIconResource);
     mCancelledIcon = SpriteUtility::initFromFileOrBlank(cancel->getName());
+    SpriteUtility::keepForEveryLevel(mCancelledIcon);
     SpriteUtility::sizeSpriteProp(mCancelledIcon, cancel->getSize());
     mCenterLayer->addChild(mCancelledIcon, 2);
     mCancelledIcon->setVisible(false);

@@ -1,7 +1,10 @@
 #include "Classes/game/HintMenuItem.hpp"
 
 #include "Classes/game/HintSprite.hpp"
+#include "Classes/utils/SpriteUtility.hpp"
+#include "Classes/utils/prkit/PRFilledPolygon.hpp"
 #include "engine/actions/CallFunc.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/scene/PropertyWriter.hpp"
 
 HintMenuItem* HintMenuItem::create(const char* name, const eng::Size& size, float t,
@@ -18,7 +21,11 @@ bool HintMenuItem::init(const char* name, const eng::Size& size, float t, eng::R
     if (!TiledSpriteButton::init(nullptr, name, 3, 1, size, target, selector, false)) {
         return false;
     }
+    SpriteUtility::keepForEveryLevel(getNormalImage());
     mHintSprite = HintSprite::create("hint_energy.png", getContentSize(), t);
+    if (mHintSprite && mHintSprite->getPolygon()) {
+        eng::TextureCache::getInstance().keep(mHintSprite->getPolygon()->getTexture());
+    }
     if (mHintSprite) {
         mHintSprite->setCallbackAction(
             eng::CallFunc::create(this, eng::callHandler(&HintMenuItem::activate)));

@@ -89,6 +89,12 @@ eng::Sprite* SpriteUtility::initBlank() {
     return blank;
 }
 
+void SpriteUtility::keepForEveryLevel(eng::Sprite* sprite) {
+    if (sprite) {
+        eng::TextureCache::getInstance().keep(sprite->getTexture());
+    }
+}
+
 eng::Sprite* SpriteUtility::initFromFile(const char* fileName, const eng::Rect& rect) {
     eng::Sprite* sprite = eng::Sprite::create(fileName);
     return sprite ? initFromSprite(sprite, rect) : nullptr;

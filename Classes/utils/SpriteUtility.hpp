@@ -34,6 +34,10 @@ class SpriteUtility {
     static eng::Sprite* initFromFileOrBlank(const char* fileName);
     /// A blank sprite one point square that draws nothing.
     static eng::Sprite* initBlank();
+    /// Keeps the sprite's texture cached when scenes are replaced (`TextureCache::keep`): for
+    /// the game screen's own pictures, which every level shows, so that a level started from
+    /// the level menu does not decode them anew. Nothing for null or a blank sprite.
+    static void keepForEveryLevel(eng::Sprite* sprite);
     /// A sub-rectangle (pixels) of an image file of the package; null when the file cannot
     /// be read.
     static eng::Sprite* initFromFile(const char* fileName, const eng::Rect& rect);

@@ -17,7 +17,7 @@ Texture2D* TextureCache::addImage(const std::string& fullPath) {
     if (!texture->initWithFile(fullPath)) {
         return nullptr;
     }
-    mTextures[fullPath] = texture;
+    mTextures[fullPath] = {texture, false};
     return texture.get();
 }
 
@@ -30,13 +30,13 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
     if (!texture->initWithImage(image)) {
         return nullptr;
     }
-    mTextures[key] = texture;
+    mTextures[key] = {texture, false};
     return texture.get();
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& key) const {
     auto found = mTextures.find(key);
-    return found == mTextures.end() ? nullptr : found->second.get();
+    return found == mTextures.end() ? nullptr : found->second.texture.get();
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
@@ -45,18 +45,25 @@ void TextureCache::removeTextureForKey(const std::string& key) {
 
 void TextureCache::removeTexture(Texture2D* texture) {
     for (auto it = mTextures.begin(); it != mTextures.end();) {
-        it = it->second.get() == texture ? mTextures.erase(it) : std::next(it);
+        it = it->second.texture.get() == texture ? mTextures.erase(it) : std::next(it);
     }
 }
 
 void TextureCache::removeUnusedTextures() {
     for (auto it = mTextures.begin(); it != mTextures.end();) {
-        it = it->second->getReferenceCount() == 1 ? mTextures.erase(it) : std::next(it);
+        const bool unused = it->second.texture->getReferenceCount() == 1 && !it->second.kept;
+        it = unused ? mTextures.erase(it) : std::next(it);
     }
 }
 
 void TextureCache::removeAllTextures() {
     mTextures.clear();
+}
+
+void TextureCache::keep(Texture2D* texture) {
+    for (auto& [key, entry] : mTextures) {
+        entry.kept = entry.kept || (texture && entry.texture.get() == texture);
+    }
 }
 
 } // namespace eng

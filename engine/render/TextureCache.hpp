@@ -30,16 +30,28 @@ class TextureCache {
     /// Removes `texture` under whatever key it is cached.
     void removeTexture(Texture2D* texture);
     /// Lets go of every texture that nobody else retains (its reference count is the
-    /// cache's alone), so that memory stays flat when one scene replaces another.
+    /// cache's alone) and that is not kept, so that memory stays flat when one scene
+    /// replaces another.
     void removeUnusedTextures();
     void removeAllTextures();
+
+    /// Keeps a cached texture over scene replacements while nobody retains it: for the few
+    /// pictures every visit of a screen shows, which would otherwise be decoded anew each
+    /// time. Removing it by key, by texture or with all the others still lets go of it.
+    /// Does nothing for null or a texture the cache does not hold.
+    void keep(Texture2D* texture);
 
     std::size_t getTextureCount() const { return mTextures.size(); }
 
   private:
+    struct Entry {
+        RefPtr<Texture2D> texture;
+        bool kept = false;
+    };
+
     TextureCache() = default;
 
-    std::map<std::string, RefPtr<Texture2D>> mTextures;
+    std::map<std::string, Entry> mTextures;
 };
 
 } // namespace eng

@@ -210,6 +210,36 @@ TEST_F(GlDirectorDrawing, ReplacingTheSceneLetsGoOfTexturesNobodyUses) {
     EXPECT_EQ(at(pixels, 50, 50), kBlack);
 }
 
+TEST_F(GlDirectorDrawing, AKeptTextureOutlivesReplacementsUntilItIsRemoved) {
+    TextureCache& cache = TextureCache::getInstance();
+    Scene* first = Scene::create();
+    Sprite* shared = square("shared", Color4B(255, 0, 0, 255), 50, 50);
+    first->addChild(shared);
+    const std::string sharedPath = shared->getTexture()->getSourcePath();
+    cache.keep(shared->getTexture());
+    mDirector->runWithScene(first);
+    frames(1);
+
+    mDirector->replaceScene(Scene::create());
+    frames(2);
+    Texture2D* kept = cache.textureForKey(sharedPath);
+    ASSERT_NE(kept, nullptr) << "nobody retains it, but it is kept";
+
+    Scene* again = Scene::create();
+    again->addChild(square("shared", Color4B(255, 0, 0, 255), 50, 50));
+    mDirector->replaceScene(again);
+    frames(1);
+    EXPECT_EQ(cache.textureForKey(sharedPath), kept) << "the kept texture is used again";
+    EXPECT_EQ(at(frame(), 50, 50), Color4B(255, 0, 0, 255));
+
+    cache.removeTextureForKey(sharedPath);
+    cache.addImage(sharedPath);
+    mDirector->replaceScene(Scene::create());
+    frames(2);
+    EXPECT_EQ(cache.textureForKey(sharedPath), nullptr)
+        << "removing a kept texture ends its keeping: the one cached after it is not kept";
+}
+
 TEST_F(GlDirectorDrawing, StatisticsShowOnlyWhenAskedFor) {
     mDirector->runWithScene(Scene::create());
     mDirector->setStatsFontPath(kFont);

@@ -704,6 +704,33 @@ TEST_F(GlGameSceneTest, LevelMenuReplacesTheScene) {
     EXPECT_FALSE(dispatcher()->hasDelegate(scene.get()));
 }
 
+TEST_F(GlGameSceneTest, TheScreensOwnPicturesStayCachedForTheNextLevelAndTheLevelsGo) {
+    eng::TextureCache& cache = eng::TextureCache::getInstance();
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    const std::vector<std::string> shared = {files.fullPathForFilename("cancel.png"),
+                                             files.fullPathForFilename("hint_button.png"),
+                                             files.fullPathForFilename("hint_energy.png"),
+                                             files.fullPathForFilename("find_background.png")};
+    eng::RefPtr<GameScene> scene = play(level(0, 0, 5));
+    ASSERT_NE(scene.get(), nullptr);
+    std::vector<eng::Texture2D*> before;
+    for (const std::string& path : shared) {
+        before.push_back(cache.textureForKey(path));
+        EXPECT_NE(before.back(), nullptr) << path;
+    }
+    scene->levelMenu();
+    frames(2);
+    scene = nullptr;
+    EXPECT_EQ(cache.textureForKey(std::string(kGarden) + "background.bn"), nullptr);
+    EXPECT_EQ(cache.textureForKey(std::string(kGarden) + "item_0.bn"), nullptr);
+
+    director()->replaceScene(GameScene::scene(level(1, 6, 11)));
+    frames(1);
+    for (std::size_t i = 0; i < shared.size(); ++i) {
+        EXPECT_EQ(cache.textureForKey(shared[i]), before[i]) << "not decoded anew: " << shared[i];
+    }
+}
+
 namespace {
 
 std::vector<std::uint32_t> openMenus() {
