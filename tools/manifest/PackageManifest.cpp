@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -21,7 +24,45 @@ bool isArchive(const std::filesystem::path& file) {
     return file.extension() == ".bn";
 }
 
+std::uint32_t littleEndian32(const unsigned char* bytes) {
+    return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
+           std::uint32_t(bytes[3]) << 24;
+}
+
+// The first directory record's CRC read straight from the file: an archive without a comment
+// ends in its 22-byte end record, which says where the directory starts. Four system calls
+// where opening the archive takes a dozen (libzip also converts every entry's time, and glibc
+// looks at the time zone file for each conversion); the start-up check opens every archive.
+// Nothing when the end is not that record: libzip then searches for it properly.
+std::optional<std::uint32_t> plainArchiveFingerprint(const std::filesystem::path& file) {
+    constexpr std::size_t kEndRecord = 22;
+    constexpr std::size_t kDirectoryRecord = 46;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    std::optional<std::uint32_t> crc;
+    struct stat info {};
+    unsigned char end[kEndRecord];
+    unsigned char record[kDirectoryRecord];
+    if (::fstat(fd, &info) == 0 && info.st_size >= off_t(kEndRecord + kDirectoryRecord) &&
+        ::pread(fd, end, kEndRecord, info.st_size - off_t(kEndRecord)) == off_t(kEndRecord) &&
+        littleEndian32(end) == 0x06054b50u && end[20] == 0 && end[21] == 0) {
+        const off_t directory = littleEndian32(end + 16);
+        if (directory + off_t(kDirectoryRecord) <= info.st_size - off_t(kEndRecord) &&
+            ::pread(fd, record, kDirectoryRecord, directory) == off_t(kDirectoryRecord) &&
+            littleEndian32(record) == 0x02014b50u) {
+            crc = littleEndian32(record + 16);
+        }
+    }
+    ::close(fd);
+    return crc;
+}
+
 std::optional<std::uint32_t> archiveFingerprint(const std::filesystem::path& file) {
+    if (const std::optional<std::uint32_t> crc = plainArchiveFingerprint(file)) {
+        return crc;
+    }
     int error = 0;
     zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &error);
     if (!archive) {
@@ -131,12 +172,11 @@ std::vector<Damage> checkPackage(const std::filesystem::path& root) {
     std::vector<Damage> damages;
     for (const Entry& entry : *entries) {
         const std::filesystem::path file = root / entry.path;
-        std::error_code error;
-        const std::uint64_t size = std::filesystem::file_size(file, error);
-        if (error || !std::filesystem::is_regular_file(file, error)) {
+        struct stat info {};
+        if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
             damages.push_back({entry.path, "missing"});
-        } else if (size != entry.size) {
-            damages.push_back({entry.path, sizeProblem(size, entry.size)});
+        } else if (std::uint64_t(info.st_size) != entry.size) {
+            damages.push_back({entry.path, sizeProblem(std::uint64_t(info.st_size), entry.size)});
         } else if (fingerprint(file) != entry.fingerprint) {
             damages.push_back({entry.path, isArchive(file) && !archiveFingerprint(file)
                                                ? "not a readable archive"

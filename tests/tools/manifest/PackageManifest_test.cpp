@@ -11,6 +11,8 @@
 #include <random>
 #include <string>
 #include <vector>
+#include <zip.h>
+#include <zlib.h>
 
 namespace {
 
@@ -63,6 +65,25 @@ TEST(PackageManifest, ListsEveryFileButItselfAndTheConfiguration) {
     EXPECT_EQ(paths,
               (std::vector<std::string>{"levels/a/icon.bn", "levels/stages.xml", "star.png"}));
     EXPECT_TRUE(manifest::checkPackage(root).empty());
+}
+
+// An archive's fingerprint is its first entry's CRC, however the archive ends: the quick
+// reading of its end record, and libzip's search when a comment follows that record.
+TEST(PackageManifest, AnArchiveIsFingerprintedByItsFirstEntryWithOrWithoutAComment) {
+    TempDir dir;
+    const std::vector<unsigned char> content = patterned(5000, 3);
+    const std::uint32_t crc = static_cast<std::uint32_t>(
+        crc32(crc32(0L, Z_NULL, 0), content.data(), static_cast<uInt>(content.size())));
+    const fs::path file = dir.file("icon.bn");
+    pkg::writeEncryptedArchive(file, "icon.jpg", content, kPassword);
+    EXPECT_EQ(manifest::fingerprint(file), crc);
+
+    int error = 0;
+    zip_t* archive = zip_open(file.c_str(), 0, &error);
+    ASSERT_NE(archive, nullptr);
+    ASSERT_EQ(zip_set_archive_comment(archive, "made by hand", 12), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+    EXPECT_EQ(manifest::fingerprint(file), crc);
 }
 
 TEST(PackageManifest, NamesEachDamage) {
