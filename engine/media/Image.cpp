@@ -338,6 +338,14 @@ bool Image::decodeJpeg(const unsigned char* data, std::size_t length) {
 void Image::premultiply() {
     for (std::size_t i = 0; i + 3 < mPixels.size(); i += 4) {
         const unsigned alpha = mPixels[i + 3];
+        // most pixels of the game's pictures are opaque or clear: those two need no arithmetic
+        if (alpha == 255) {
+            continue;
+        }
+        if (alpha == 0) {
+            mPixels[i] = mPixels[i + 1] = mPixels[i + 2] = 0;
+            continue;
+        }
         for (std::size_t c = 0; c < 3; ++c) {
             mPixels[i + c] = static_cast<unsigned char>((mPixels[i + c] * alpha + 127) / 255);
         }
