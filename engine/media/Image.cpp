@@ -167,7 +167,8 @@ Image::~Image() {
     }
 }
 
-// A spare is taken only when it is at most a quarter larger, so little memory lies unused.
+// A spare is taken only when it is at most a quarter larger, so little memory lies unused;
+// of equally large ones, the one freed last, whose pages are the likeliest still in cache.
 void Image::allocatePixels(std::size_t length) {
     std::vector<std::vector<unsigned char>>& spares = spareBuffers();
     if (length >= kSpareMinimum && mPixels.capacity() < length) {
@@ -175,7 +176,7 @@ void Image::allocatePixels(std::size_t length) {
         for (auto it = spares.begin(); it != spares.end(); ++it) {
             const std::size_t capacity = it->capacity();
             if (capacity >= length && capacity - length <= length / 4 &&
-                (best == spares.end() || capacity < best->capacity())) {
+                (best == spares.end() || capacity <= best->capacity())) {
                 best = it;
             }
         }
