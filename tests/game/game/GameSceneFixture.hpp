@@ -30,6 +30,7 @@
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/game/ProcessLeftovers.hpp"
 #include "tests/game/RecordingHost.hpp"
 #include "tests/game/db/ProgressFile.hpp"
 #include "tests/support/TempDir.hpp"
@@ -142,6 +143,7 @@ class GlGameSceneTest : public eng::test::GlTest {
         localizedStringTable().clear();
         LevelMenu::resetForTests();
         DBManager::resetForTests();
+        forgetProcessLeftovers();
     }
 
     static eng::Director* director() { return eng::Director::getInstance(); }

@@ -21,6 +21,7 @@
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Scene.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/game/ProcessLeftovers.hpp"
 #include "tests/game/RecordingHost.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -111,6 +112,7 @@ class GlGameScreens : public eng::test::GlTest {
         eng::UserStore::getInstance().setFilePath(mData.file("after-test.txt"));
         delete GlobalUtility::globalUtility;
         GlobalUtility::globalUtility = nullptr;
+        forgetProcessLeftovers();
     }
 
     /// Makes the package's root one whose stage list is `document` (null: none); a later

@@ -6,6 +6,7 @@
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/MenuItemSprite.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "tests/game/ProcessLeftovers.hpp"
 #include "tests/game/RecordingWriter.hpp"
 #include "tests/game/scene/GlWidgetFixture.hpp"
 
@@ -86,10 +87,7 @@ class GlLoadingUtility : public GlWidgetTest {
         harness->root->addChild(keys);
     }
     void TearDown() override {
-        if (LoadingUtility::mLoadingUtility) {
-            LoadingUtility::mLoadingUtility->release();
-            LoadingUtility::mLoadingUtility = nullptr;
-        }
+        forgetProcessLeftovers();
         screen = nullptr;
         keys = nullptr;
         GlWidgetTest::TearDown();
