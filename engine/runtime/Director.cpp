@@ -146,22 +146,26 @@ void Director::stopRunningScene() {
         old->onExit();
         old->cleanup();
     }
-    // the old scene is released: textures only it used go now; the heap they and the
-    // scene's image buffers left is handed back a frame later, so memory stays flat
+    // the old scene is released: textures only it used go now, and the heap they and the
+    // scene's image buffers left is handed back (see applyPendingScene), so memory stays flat
     TextureCache::getInstance().removeUnusedTextures();
-    mReleaseMemoryPending = true;
 }
 
 void Director::applyPendingScene() {
     if (mEndPending) {
         mEndPending = false;
         stopRunningScene();
+        // no scene waits for its first frame
+        ProcessMemory::releaseFreeMemory();
         mEnded = true;
         return;
     }
     if (mNextScene) {
         RefPtr<Scene> next = std::move(mNextScene);
+        const bool replacing = mRunningScene;
         stopRunningScene();
+        // after the new scene's first frame, which would otherwise wait for it
+        mReleaseMemoryPending = replacing;
         mEnded = false;
         mRunningScene = next;
         next->onEnter();

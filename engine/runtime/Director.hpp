@@ -42,8 +42,8 @@ class TouchDispatcher;
 /// When a scene is replaced or ended, once the old one is cleaned up and released, the
 /// texture cache lets go of the textures nobody uses any more. The heap the old scene left
 /// free is handed back to the system at the start of the frame after the new scene's first
-/// one: the wait for that first frame stays short, and the old scene's last autoreleased
-/// objects are gone by then too.
+/// one (the wait for that first frame stays short, and the old scene's last autoreleased
+/// objects are gone by then too), or at once when the director ends.
 class Director {
   public:
     /// The one director; made on first use, never destroyed.
