@@ -29,42 +29,66 @@ std::uint32_t littleEndian32(const unsigned char* bytes) {
            std::uint32_t(bytes[3]) << 24;
 }
 
-// The first directory record's CRC read straight from the file: an archive without a comment
-// ends in its 22-byte end record, which says where the directory starts. Four system calls
-// where opening the archive takes a dozen (libzip also converts every entry's time, and glibc
-// looks at the time zone file for each conversion); the start-up check opens every archive.
-// Nothing when the end is not that record: libzip then searches for it properly.
-std::optional<std::uint32_t> plainArchiveFingerprint(const std::filesystem::path& file) {
-    constexpr std::size_t kEndRecord = 22;
-    constexpr std::size_t kDirectoryRecord = 46;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    std::optional<std::uint32_t> crc;
-    struct stat info {};
-    unsigned char end[kEndRecord];
-    unsigned char record[kDirectoryRecord];
-    if (::fstat(fd, &info) == 0 && info.st_size >= off_t(kEndRecord + kDirectoryRecord) &&
-        ::pread(fd, end, kEndRecord, info.st_size - off_t(kEndRecord)) == off_t(kEndRecord) &&
-        littleEndian32(end) == 0x06054b50u && end[20] == 0 && end[21] == 0) {
-        const off_t directory = littleEndian32(end + 16);
-        if (directory + off_t(kDirectoryRecord) <= info.st_size - off_t(kEndRecord) &&
-            ::pread(fd, record, kDirectoryRecord, directory) == off_t(kDirectoryRecord) &&
-            littleEndian32(record) == 0x02014b50u) {
-            crc = littleEndian32(record + 16);
+// A file opened for reading, with what fstat says of it: the check learns a file's kind and
+// size and reads its fingerprint through one open. Closed when it goes.
+class OpenedFile {
+  public:
+    explicit OpenedFile(const std::filesystem::path& file)
+        : mFd(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (mFd >= 0 && ::fstat(mFd, &mInfo) != 0) {
+            ::close(mFd);
+            mFd = -1;
         }
     }
-    ::close(fd);
-    return crc;
+    ~OpenedFile() {
+        if (mFd >= 0) {
+            ::close(mFd);
+        }
+    }
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+
+    bool isRegular() const { return mFd >= 0 && S_ISREG(mInfo.st_mode); }
+    std::uint64_t size() const { return static_cast<std::uint64_t>(mInfo.st_size); }
+    int fd() const { return mFd; }
+
+  private:
+    int mFd;
+    struct stat mInfo {};
+};
+
+// The first directory record's CRC read straight from the file: an archive without a comment
+// ends in its 22-byte end record, which says where the directory starts. Two reads where
+// opening the archive takes a dozen system calls (libzip also converts every entry's time,
+// and glibc looks at the time zone file for each conversion); the start-up check reads every
+// archive. Nothing when the end is not that record: libzip then searches for it properly.
+std::optional<std::uint32_t> plainArchiveFingerprint(const OpenedFile& file) {
+    constexpr std::uint64_t kEndRecord = 22;
+    constexpr std::uint64_t kDirectoryRecord = 46;
+    unsigned char end[kEndRecord];
+    unsigned char record[kDirectoryRecord];
+    const std::uint64_t size = file.size();
+    if (size < kEndRecord + kDirectoryRecord ||
+        ::pread(file.fd(), end, kEndRecord, off_t(size - kEndRecord)) != off_t(kEndRecord) ||
+        littleEndian32(end) != 0x06054b50u || end[20] != 0 || end[21] != 0) {
+        return std::nullopt;
+    }
+    const std::uint64_t directory = littleEndian32(end + 16);
+    if (directory + kDirectoryRecord > size - kEndRecord ||
+        ::pread(file.fd(), record, kDirectoryRecord, off_t(directory)) != off_t(kDirectoryRecord) ||
+        littleEndian32(record) != 0x02014b50u) {
+        return std::nullopt;
+    }
+    return littleEndian32(record + 16);
 }
 
-std::optional<std::uint32_t> archiveFingerprint(const std::filesystem::path& file) {
+std::optional<std::uint32_t> archiveFingerprint(const std::filesystem::path& path,
+                                                const OpenedFile& file) {
     if (const std::optional<std::uint32_t> crc = plainArchiveFingerprint(file)) {
         return crc;
     }
     int error = 0;
-    zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &error);
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
     if (!archive) {
         return std::nullopt;
     }
@@ -78,22 +102,27 @@ std::optional<std::uint32_t> archiveFingerprint(const std::filesystem::path& fil
     return crc;
 }
 
-std::optional<std::uint32_t> bytesFingerprint(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
+std::optional<std::uint32_t> bytesFingerprint(const OpenedFile& file) {
     uLong crc = crc32(0L, Z_NULL, 0);
-    std::vector<char> chunk(kChunk);
-    while (in) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk.data()),
-                    static_cast<uInt>(in.gcount()));
+    std::vector<unsigned char> chunk(kChunk);
+    for (;;) {
+        const ssize_t got = ::read(file.fd(), chunk.data(), chunk.size());
+        if (got < 0) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            return static_cast<std::uint32_t>(crc);
+        }
+        crc = crc32(crc, chunk.data(), static_cast<uInt>(got));
     }
-    if (in.bad()) {
+}
+
+std::optional<std::uint32_t> fingerprintOf(const std::filesystem::path& path,
+                                           const OpenedFile& file) {
+    if (!file.isRegular()) {
         return std::nullopt;
     }
-    return static_cast<std::uint32_t>(crc);
+    return isArchive(path) ? archiveFingerprint(path, file) : bytesFingerprint(file);
 }
 
 std::string sizeProblem(std::uint64_t found, std::uint64_t packed) {
@@ -107,7 +136,7 @@ std::string sizeProblem(std::uint64_t found, std::uint64_t packed) {
 } // namespace
 
 std::optional<std::uint32_t> fingerprint(const std::filesystem::path& file) {
-    return isArchive(file) ? archiveFingerprint(file) : bytesFingerprint(file);
+    return fingerprintOf(file, OpenedFile(file));
 }
 
 std::string manifestText(const std::filesystem::path& root) {
@@ -171,14 +200,14 @@ std::vector<Damage> checkPackage(const std::filesystem::path& root) {
     }
     std::vector<Damage> damages;
     for (const Entry& entry : *entries) {
-        const std::filesystem::path file = root / entry.path;
-        struct stat info {};
-        if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        const std::filesystem::path path = root / entry.path;
+        const OpenedFile file(path);
+        if (!file.isRegular()) {
             damages.push_back({entry.path, "missing"});
-        } else if (std::uint64_t(info.st_size) != entry.size) {
-            damages.push_back({entry.path, sizeProblem(std::uint64_t(info.st_size), entry.size)});
-        } else if (fingerprint(file) != entry.fingerprint) {
-            damages.push_back({entry.path, isArchive(file) && !archiveFingerprint(file)
+        } else if (file.size() != entry.size) {
+            damages.push_back({entry.path, sizeProblem(file.size(), entry.size)});
+        } else if (const auto print = fingerprintOf(path, file); print != entry.fingerprint) {
+            damages.push_back({entry.path, isArchive(path) && !print
                                                ? "not a readable archive"
                                                : "contents differ from the packed ones"});
         }
