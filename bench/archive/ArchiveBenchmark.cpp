@@ -5,18 +5,17 @@
 
 #include "Classes/utils/PackageConfig.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
+#include "bench/support/OffscreenSurface.hpp"
 #include "bench/support/RatioReporter.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/media/Image.hpp"
 #include "engine/platform/FileUtils.hpp"
-#include "engine/runtime/HostGlue.hpp"
 #include "tools/archive/PasswordArchive.hpp"
 
 #include <GLES2/gl2.h>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,17 +29,6 @@ struct LevelArchive {
     std::string entry; // the one image inside
     std::vector<unsigned char> bytes;
 };
-
-bool openSurface() {
-    // never destroyed: the GL driver stays loaded until the process ends
-    static eng::HostGlue* glue = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        auto* made = new eng::HostGlue();
-        made->openSurface(640, 360, false);
-        return made;
-    }();
-    return glue->isSurfaceOpen();
-}
 
 // The first level folder of the package, in name order, with every archive in it.
 const std::vector<LevelArchive>& levelArchives() {
@@ -83,7 +71,7 @@ const std::vector<LevelArchive>& levelArchives() {
 }
 
 bool prepare(benchmark::State& state) {
-    if (!openSurface()) {
+    if (!bench::offscreenSurface(640, 360)) {
         state.SkipWithError("no offscreen GL surface");
         return false;
     }

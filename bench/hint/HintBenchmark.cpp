@@ -7,15 +7,14 @@
 #include "Classes/game/HintSprite.hpp"
 #include "Classes/utils/prkit/PRFilledPolygon.hpp"
 #include "Classes/utils/prkit/ReflexTriangulate.hpp"
+#include "bench/support/OffscreenSurface.hpp"
 #include "bench/support/RatioReporter.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/runtime/Director.hpp"
-#include "engine/runtime/HostGlue.hpp"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,17 +23,6 @@ namespace {
 using Outline = std::vector<Vector2d>;
 
 constexpr double kFrameBudget = 1.0 / 60.0;
-
-bool openSurface() {
-    // never destroyed: the GL driver stays loaded until the process ends
-    static eng::HostGlue* glue = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        auto* made = new eng::HostGlue();
-        made->openSurface(640, 360, false);
-        return made;
-    }();
-    return glue->isSurfaceOpen();
-}
 
 // The indicator of the package's energy image, kept for the process; null without a package.
 HintSprite* indicator() {
@@ -77,7 +65,7 @@ const Outline& largestOutline() {
 }
 
 bool ready(benchmark::State& state) {
-    if (!openSurface()) {
+    if (!bench::offscreenSurface(640, 360)) {
         state.SkipWithError("no offscreen GL surface");
         return false;
     }

@@ -3,6 +3,7 @@
 #include "Classes/GameApplication.hpp"
 #include "Classes/GameIdentity.hpp"
 #include "Classes/utils/PackageConfig.hpp"
+#include "bench/support/OffscreenSurface.hpp"
 #include "engine/platform/AppIdentity.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/UserStore.hpp"
@@ -33,16 +34,16 @@ eng::Point toWindow(const eng::Point& at) {
 
 eng::HostGlue* glue() {
     static eng::HostGlue* shared = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         // the game's names before the surface opens, as the library's load gives them
         eng::AppIdentity::set(GameIdentity::make());
-        auto* made = new eng::HostGlue();
-        made->openSurface(kWidth, kHeight, false);
-        made->setScripted(true);
+        eng::HostGlue* made = offscreenSurface(kWidth, kHeight);
+        if (made) {
+            made->setScripted(true);
+        }
         return made;
     }();
-    return shared->isSurfaceOpen() ? shared : nullptr;
+    return shared;
 }
 
 bool preparePackage() {
