@@ -1,6 +1,6 @@
 #include "Classes/db/LevelDataContainer.hpp"
 
-#include "Classes/db/LevelDocuments.hpp"
+#include "tools/packageformat/LevelDocuments.hpp"
 
 eng::Array* LevelDataContainer::mLevelData = nullptr;
 

@@ -2,8 +2,8 @@
 
 #include "Classes/db/Item.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "tools/packageformat/ItemDocument.hpp"
 
-#include <cstdlib>
 #include <cstring>
 
 LevelLoader* LevelLoader::create() {
@@ -61,12 +61,12 @@ void LevelLoader::startElement(void*, const char* name, const char** atts) {
     for (const char** pair = atts; pair && pair[0]; pair += 2) {
         attributes[pair[0]] = pair[1] ? pair[1] : "";
     }
-    if (std::strcmp(name, "item") != 0) {
+    if (std::strcmp(name, pf::kItemElement) != 0) {
         return;
     }
     Item* item = Item::create(mItemCounter);
-    const double x = std::strtod(valueForKey("x", &attributes).c_str(), nullptr);
-    const double y = std::strtod(valueForKey("y", &attributes).c_str(), nullptr);
+    const double x = pf::readItemCoordinate(valueForKey(pf::kItemXAttribute, &attributes).c_str());
+    const double y = pf::readItemCoordinate(valueForKey(pf::kItemYAttribute, &attributes).c_str());
     item->setPosition(eng::Point(static_cast<float>(x), static_cast<float>(y)));
     mItemList->addObject(item);
     ++mItemCounter;

@@ -15,7 +15,9 @@
 /// The document is a `location` root holding empty `item` elements with `x` and `y`
 /// attributes. Every element named exactly "item", at any depth, becomes an item whose id is
 /// its index among the document's items; a missing `x` or `y` reads as 0. Other elements,
-/// attributes and text are ignored.
+/// attributes and text are ignored. The format's names and the reading of a coordinate come
+/// from the package-format library (tools/packageformat/ItemDocument.hpp), which the packager
+/// reads the same documents with.
 ///
 /// The loader does not retain its item list: each parse makes a new autoreleased array, which
 /// lives until the autorelease pool drains unless the caller retains it. Main thread only.

@@ -4,8 +4,8 @@
 #include "Classes/db/Stage.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/SAXParser.hpp"
+#include "tools/packageformat/StageList.hpp"
 
-#include <cstdlib>
 #include <cstring>
 
 eng::Array* StageLoader::parse() {
@@ -50,17 +50,15 @@ void StageLoader::startElement(void*, const char* name, const char** atts) {
     for (const char** pair = atts; pair && pair[0]; pair += 2) {
         attributes[pair[0]] = pair[1] ? pair[1] : "";
     }
-    if (std::strcmp(name, "stage") == 0) {
+    if (std::strcmp(name, pf::kStageElement) == 0) {
         Stage* stage = Stage::create();
         mStageList->addObject(stage);
         stage->setId(static_cast<std::uint32_t>(mStageList->count()));
-    } else if (std::strcmp(name, "level") == 0 && !mStageList->empty()) {
+    } else if (std::strcmp(name, pf::kLevelElement) == 0 && !mStageList->empty()) {
         Level* level = Level::create(mLevelCounter);
-        level->setStart(
-            static_cast<std::uint32_t>(std::atoi(valueForKey("start", &attributes).c_str())));
-        level->setEnd(
-            static_cast<std::uint32_t>(std::atoi(valueForKey("end", &attributes).c_str())));
-        level->setLocation(valueForKey("location", &attributes));
+        level->setStart(pf::readItemIndex(valueForKey(pf::kStartAttribute, &attributes).c_str()));
+        level->setEnd(pf::readItemIndex(valueForKey(pf::kEndAttribute, &attributes).c_str()));
+        level->setLocation(valueForKey(pf::kLocationAttribute, &attributes));
         static_cast<Stage*>(mStageList->lastObject())->addLevel(level);
         ++mLevelCounter;
     }

@@ -4,6 +4,7 @@
 #include "engine/base/Ref.hpp"
 #include "engine/base/RefPtr.hpp"
 #include "engine/platform/SAXDelegator.hpp"
+#include "tools/packageformat/StageList.hpp"
 
 #include <cstdint>
 #include <map>
@@ -17,14 +18,16 @@
 /// document order, whatever the nesting, and carries `location`, `start` and `end`. A level
 /// before the first stage is skipped without using up an id. Stages get ids from 1, levels
 /// ids from 0 over the whole file (the key of their progress rows). The root element and any
-/// other element or attribute are ignored.
+/// other element or attribute are ignored. The format's names and the reading of `start` and
+/// `end` come from the package-format library (tools/packageformat/StageList.hpp), which the
+/// packager reads the same file with.
 ///
 /// The loader lives only while `parse` runs; it keeps its list retained while it lives.
 /// Main thread only.
 class StageLoader : public eng::Ref, public eng::SAXDelegator {
   public:
     /// The package-relative path of the stage list.
-    static constexpr const char* kStageFile = "levels/stages.xml";
+    static constexpr const char* kStageFile = pf::kStageListPath;
 
     /// Reads the stage list: an autoreleased array of `Stage`, or null when the file is
     /// missing, unreadable or not well-formed (the stages read before an error are dropped).

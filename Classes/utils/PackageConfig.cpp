@@ -1,15 +1,13 @@
 #include "Classes/utils/PackageConfig.hpp"
 
 #include "engine/platform/FileUtils.hpp"
+#include "tools/packageformat/PackageConfig.hpp"
 
 #include <fstream>
+#include <map>
 #include <optional>
-#include <string_view>
 
 namespace {
-constexpr const char* kConfigName = "package.conf";
-constexpr std::string_view kPasswordKey = "archive_password";
-constexpr std::size_t kPasswordLength = 32;
 
 // At most one byte beyond the bound, so that a larger file is told apart without reading it.
 std::optional<std::string> readBounded(const std::string& path, std::size_t bound) {
@@ -35,7 +33,7 @@ void PackageConfig::initialize() {
     if (mLoaded) {
         return;
     }
-    load(eng::FileUtils::getInstance().fullPathForFilename(kConfigName));
+    load(eng::FileUtils::getInstance().fullPathForFilename(pf::kPackageConfigName));
 }
 
 bool PackageConfig::load(const std::string& fullPath) {
@@ -54,38 +52,18 @@ bool PackageConfig::load(const std::string& fullPath) {
         mProblem = "larger than " + std::to_string(kMaxSize) + " bytes";
         return false;
     }
-    const std::string_view text(*data);
-    std::optional<std::string> password;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        // files edited on another system end their lines with CR LF
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        const std::size_t equals = line.find('=');
-        if (line.empty() || line.front() == '#' || equals == std::string_view::npos) {
-            continue;
-        }
-        if (line.substr(0, equals) == kPasswordKey) {
-            password = std::string(line.substr(equals + 1));
-        }
-    }
-    if (!password) {
+    const std::map<std::string, std::string> settings = pf::parsePackageConfig(*data);
+    const auto password = settings.find(pf::kArchivePasswordKey);
+    if (password == settings.end()) {
         mProblem = "no archive_password line";
         return false;
     }
-    if (!isValidPassword(*password)) {
+    if (!isValidPassword(password->second)) {
         mProblem = "archive_password is not 32 printable ASCII characters";
         return false;
     }
     mProblem.clear();
-    mArchivePassword = *password;
+    mArchivePassword = password->second;
     return true;
 }
 
@@ -99,13 +77,5 @@ const std::string& PackageConfig::problem() {
 }
 
 bool PackageConfig::isValidPassword(const std::string& password) {
-    if (password.size() != kPasswordLength) {
-        return false;
-    }
-    for (const char ch : password) {
-        if (ch < 0x20 || ch > 0x7e) {
-            return false;
-        }
-    }
-    return true;
+    return pf::isValidArchivePassword(password);
 }

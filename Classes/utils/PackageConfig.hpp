@@ -5,11 +5,9 @@
 
 /// The application package's configuration file "package.conf", read once at start.
 ///
-/// Format: one setting per line as key=value (key before the first "=", value after it, both
-/// as they stand); a line ends at a line feed, and a carriage return just before it (or at the
-/// end of the file) is part of the line ending, not of the value; empty lines and lines
-/// starting with "#" are skipped; a later line wins. The game reads the key
-/// "archive_password": the password of every ".bn" archive, 32 printable ASCII characters.
+/// The format is read by the package-format library (tools/packageformat/PackageConfig.hpp),
+/// the packager's writer and this reader alike. The game reads the key "archive_password":
+/// the password of every ".bn" archive, 32 printable ASCII characters.
 /// The password lives only here, never in the game's code. A file above `kMaxSize` bytes is
 /// refused unread, so a damaged one never costs more memory than that.
 ///

@@ -5,10 +5,10 @@
 #include "IconStrip.hpp"
 #include "LevelDocumentsFile.hpp"
 #include "LocalizedStrings.hpp"
-#include "PackageConfig.hpp"
 #include "ProgressTemplate.hpp"
 #include "common/Canvas.hpp"
 #include "common/Output.hpp"
+#include "tools/packageformat/PackageConfig.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -53,7 +53,7 @@ class ContentCheckTest : public ::testing::Test {
         pkg::writeTextFile(mDir / pkg::kFontFileName, "font bytes");
         pkg::writeTextFile(mDir / pkg::kFontLicenceName, "licence");
         pkg::writeFile(mDir / pkg::kProgressTemplateName, pkg::progressTemplateBytes());
-        pkg::writeTextFile(mDir / pkg::kPackageConfigName, pkg::packageConfigText(kPassword));
+        pkg::writeTextFile(mDir / pf::kPackageConfigName, pf::packageConfigText(kPassword));
         writeStages({{0, 5}, {15, 20}});
         const fs::path folder = mDir / "levels" / kLocation;
         const pkg::Canvas picture = filled(pkg::kPictureWidth, pkg::kPictureHeight, 0.1);

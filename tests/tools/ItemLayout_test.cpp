@@ -4,7 +4,7 @@
 #include "ItemLayout.hpp"
 #include "LevelDocumentsFile.hpp"
 #include "common/Output.hpp"
-#include "db/LevelDocuments.hpp"
+#include "tools/packageformat/LevelDocuments.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -65,10 +65,10 @@ TEST(LevelDocuments, EveryDocumentIsCompactAndWithinTheCarriedBounds) {
 }
 
 TEST(LevelDocuments, CommittedHeaderIsWhatTheDesignerWrites) {
-    const auto bytes = pkg::readFile(HO_SOURCE_DIR "/Classes/db/LevelDocuments.hpp");
+    const auto bytes = pkg::readFile(HO_SOURCE_DIR "/tools/packageformat/LevelDocuments.hpp");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
               pkg::levelDocumentsHeader(pkg::designLevelPositions()))
-        << "re-run packager --design-positions Classes/db/LevelDocuments.hpp";
+        << "re-run packager --design-positions tools/packageformat/LevelDocuments.hpp";
 }
 
 TEST(ItemLayout, ItemsStayInsideAndApartForAnyAspects) {
@@ -122,19 +122,4 @@ TEST(ItemLayout, BoxGeometry) {
     EXPECT_TRUE(pkg::boxInsidePicture({1144, 744, 56, 56}));
     EXPECT_FALSE(pkg::boxInsidePicture({1145, 0, 56, 56}));
     EXPECT_FALSE(pkg::boxInsidePicture({0, -1, 10, 10}));
-}
-
-TEST(ItemLayout, MalformedDocumentsAreRejected) {
-    const char* bad[] = {"<location><item x=\"1\" y=\"2\"></location>", "<location>",
-                         "<location><item x=\"1.5\" y=\"2\"/></location>",
-                         "<location><item x=\"\" y=\"2\"/></location>"};
-    for (const char* text : bad) {
-        EXPECT_THROW(pkg::parseLevelDocument(text), std::runtime_error) << text;
-    }
-    const auto items = pkg::parseLevelDocument(
-        "<location><group><item y=\"7\"/></group><other x=\"9\"/><item x=\"3\"/></location>");
-    ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0].x, 0);
-    EXPECT_EQ(items[0].y, 7);
-    EXPECT_EQ(items[1].x, 3);
 }

@@ -3,9 +3,9 @@
 #include "ContentCheck.hpp"
 #include "LocalizedStrings.hpp"
 #include "PackageBuilder.hpp"
-#include "PackageConfig.hpp"
 #include "ProgressTemplate.hpp"
 #include "common/Output.hpp"
+#include "tools/packageformat/PackageConfig.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,7 +32,7 @@ std::string text(const fs::path& path) {
 }
 
 std::string packagePassword(const fs::path& dir) {
-    return pkg::parsePackageConfig(text(dir / pkg::kPackageConfigName))["archive_password"];
+    return pf::parsePackageConfig(text(dir / pf::kPackageConfigName))["archive_password"];
 }
 
 std::map<std::string, fs::path> filesBelow(const fs::path& root) {
@@ -55,7 +55,7 @@ class PackageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         mDir = packageDir();
-        ASSERT_TRUE(fs::exists(mDir / pkg::kPackageConfigName))
+        ASSERT_TRUE(fs::exists(mDir / pf::kPackageConfigName))
             << "build the app_package target first";
     }
     fs::path mDir;
@@ -65,7 +65,7 @@ class PackageTest : public ::testing::Test {
 
 TEST_F(PackageTest, ConfigurationCarriesTheBuildsPassword) {
     const std::string password = packagePassword(mDir);
-    EXPECT_TRUE(pkg::isValidArchivePassword(password));
+    EXPECT_TRUE(pf::isValidArchivePassword(password));
     std::string fromBuild = text(HO_TEST_PASSWORD_FILE);
     fromBuild.erase(fromBuild.find_last_not_of('\n') + 1);
     EXPECT_EQ(password, fromBuild);

@@ -1,6 +1,6 @@
 #include "CommandLine.hpp"
 
-#include "PackageConfig.hpp"
+#include "tools/packageformat/PackageConfig.hpp"
 
 #include <fstream>
 #include <stdexcept>
@@ -69,7 +69,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (line.outDir.empty() || line.fontPath.empty() || !havePassword) {
         throw std::invalid_argument("--out, --font and a password are required");
     }
-    if (!isValidArchivePassword(line.password)) {
+    if (!pf::isValidArchivePassword(line.password)) {
         throw std::invalid_argument("the archive password must be 32 printable ASCII characters");
     }
     return line;

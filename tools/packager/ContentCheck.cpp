@@ -5,11 +5,10 @@
 #include "ThreadPool.hpp"
 #include "common/Output.hpp"
 #include "tools/archive/PasswordArchive.hpp"
+#include "tools/packageformat/StageList.hpp"
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <expat.h>
 #include <stdexcept>
 
 namespace pkg {
@@ -17,47 +16,6 @@ namespace pkg {
 namespace fs = std::filesystem;
 
 namespace {
-
-struct StagesParse {
-    std::vector<StageEntry> stages;
-};
-
-int intAttribute(const XML_Char** attributes, const char* key) {
-    for (int i = 0; attributes[i]; i += 2) {
-        if (std::strcmp(attributes[i], key) == 0) {
-            return std::atoi(attributes[i + 1]);
-        }
-    }
-    return 0;
-}
-
-std::string textAttribute(const XML_Char** attributes, const char* key) {
-    for (int i = 0; attributes[i]; i += 2) {
-        if (std::strcmp(attributes[i], key) == 0) {
-            return attributes[i + 1];
-        }
-    }
-    return "";
-}
-
-// the game's reading: a level belongs to the last stage started before it, and a level
-// before any stage is ignored
-void stagesStart(void* userData, const XML_Char* name, const XML_Char** attributes) {
-    auto* parse = static_cast<StagesParse*>(userData);
-    if (std::strcmp(name, "stage") == 0) {
-        parse->stages.emplace_back();
-    } else if (std::strcmp(name, "level") == 0 && !parse->stages.empty()) {
-        StageEntry& stage = parse->stages.back();
-        const std::string location = textAttribute(attributes, "location");
-        if (stage.levels.empty()) {
-            stage.location = location;
-        } else if (stage.location != location) {
-            stage.location += "|" + location;
-        }
-        stage.levels.push_back(
-            {intAttribute(attributes, "start"), intAttribute(attributes, "end")});
-    }
-}
 
 void checkStages(const std::vector<StageEntry>& stages, const CheckInput& input,
                  std::vector<std::string>& violations) {
@@ -225,18 +183,21 @@ std::string checkName(const RequiredName& name, const CheckInput& input,
 } // namespace
 
 std::vector<StageEntry> parseStagesXml(const std::string& text) {
-    StagesParse parse;
-    XML_Parser parser = XML_ParserCreate("UTF-8");
-    XML_SetUserData(parser, &parse);
-    XML_SetStartElementHandler(parser, stagesStart);
-    const bool ok =
-        XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) == XML_STATUS_OK;
-    const std::string error = ok ? "" : XML_ErrorString(XML_GetErrorCode(parser));
-    XML_ParserFree(parser);
-    if (!ok) {
-        throw std::runtime_error("stages.xml does not parse: " + error);
+    std::vector<StageEntry> stages;
+    for (const pf::StageRecord& record : pf::parseStageList(text)) {
+        StageEntry& stage = stages.emplace_back();
+        for (const pf::LevelRecord& level : record.levels) {
+            // a stage plays at one location: a second one is kept for checkStages to report
+            if (stage.levels.empty()) {
+                stage.location = level.location;
+            } else if (stage.location != level.location) {
+                stage.location += "|" + level.location;
+            }
+            // back to signed, so that a written "-1" still shows as below 0 in the range check
+            stage.levels.push_back({static_cast<int>(level.start), static_cast<int>(level.end)});
+        }
     }
-    return parse.stages;
+    return stages;
 }
 
 std::vector<std::string> checkPackage(const CheckInput& input) {
@@ -244,7 +205,7 @@ std::vector<std::string> checkPackage(const CheckInput& input) {
     std::vector<StageEntry> stages;
     if (input.parts.levels) {
         try {
-            const auto bytes = readFile(input.packageDir / "levels/stages.xml");
+            const auto bytes = readFile(input.packageDir / pf::kStageListPath);
             stages = parseStagesXml(std::string(bytes.begin(), bytes.end()));
         } catch (const std::exception& e) {
             violations.push_back(e.what());

@@ -2,49 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <expat.h>
 #include <stdexcept>
 
 namespace pkg {
 
 namespace {
-
-struct ParseState {
-    std::vector<ItemPosition> items;
-    std::string error;
-};
-
-int wholeNumber(const char* text) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0') {
-        throw std::runtime_error(std::string("not a whole number: ") + text);
-    }
-    return static_cast<int>(value);
-}
-
-void startElement(void* userData, const XML_Char* name, const XML_Char** attributes) {
-    auto* state = static_cast<ParseState*>(userData);
-    if (std::strcmp(name, "item") != 0) {
-        return;
-    }
-    ItemPosition item;
-    try {
-        for (int i = 0; attributes[i]; i += 2) {
-            if (std::strcmp(attributes[i], "x") == 0) {
-                item.x = wholeNumber(attributes[i + 1]);
-            } else if (std::strcmp(attributes[i], "y") == 0) {
-                item.y = wholeNumber(attributes[i + 1]);
-            }
-        }
-    } catch (const std::exception& e) {
-        if (state->error.empty()) {
-            state->error = e.what();
-        }
-    }
-    state->items.push_back(item);
-}
 
 // splitmix64: a fixed, portable mixing function, so sizes and designs never depend on the
 // standard library's distributions
@@ -66,32 +28,6 @@ ItemBox boxFor(const ItemPosition& position, int longerSide, double aspect) {
 }
 
 } // namespace
-
-std::vector<ItemPosition> parseLevelDocument(const std::string& document) {
-    ParseState state;
-    XML_Parser parser = XML_ParserCreate("UTF-8");
-    XML_SetUserData(parser, &state);
-    XML_SetStartElementHandler(parser, startElement);
-    const bool ok =
-        XML_Parse(parser, document.data(), static_cast<int>(document.size()), 1) == XML_STATUS_OK;
-    const std::string xmlError = ok ? "" : XML_ErrorString(XML_GetErrorCode(parser));
-    XML_ParserFree(parser);
-    if (!ok) {
-        throw std::runtime_error("malformed item document: " + xmlError);
-    }
-    if (!state.error.empty()) {
-        throw std::runtime_error("bad item position: " + state.error);
-    }
-    return state.items;
-}
-
-std::string formatLevelDocument(const std::vector<ItemPosition>& items) {
-    std::string out = "<location>";
-    for (const ItemPosition& item : items) {
-        out += "<item x=\"" + std::to_string(item.x) + "\" y=\"" + std::to_string(item.y) + "\"/>";
-    }
-    return out + "</location>";
-}
 
 std::vector<ItemPosition> designPositions(std::uint32_t seed) {
     // every item keeps a free square of the largest side plus a gap, whatever its aspect

@@ -7,6 +7,8 @@
 // the location, the item id and the item kind's aspect, shrinking any item that would leave
 // the picture or touch a neighbour, so the pictures it packs always agree with the positions.
 
+#include "tools/packageformat/ItemDocument.hpp"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,10 +26,10 @@ constexpr int kMaxItemY = 743;
 constexpr int kMinItemSide = 36;
 constexpr int kMaxItemSide = 56;
 
-struct ItemPosition {
-    int x = 0;
-    int y = 0;
-};
+// the documents are read and written by the package-format library
+using ItemPosition = pf::ItemPosition;
+using pf::formatLevelDocument;
+using pf::parseLevelDocument;
 
 /// One item as drawn into the photograph: lower-left corner (y up) and size in pixels.
 struct ItemBox {
@@ -39,11 +41,6 @@ struct ItemBox {
     int topRow() const { return kPictureHeight - y - height; }
 };
 
-/// Items of a document in document order. Throws std::runtime_error when the XML is malformed
-/// or an x or y is not a whole number.
-std::vector<ItemPosition> parseLevelDocument(const std::string& document);
-/// The compact form the game carries: <location><item x=".." y=".."/>...</location>.
-std::string formatLevelDocument(const std::vector<ItemPosition>& items);
 /// 21 positions drawn from the seed, each leaving a kMaxItemSide square plus a gap free around
 /// it, so they hold whatever aspects the items get.
 std::vector<ItemPosition> designPositions(std::uint32_t seed);

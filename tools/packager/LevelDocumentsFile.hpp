@@ -1,5 +1,5 @@
 #pragma once
-// Writing the item-position documents the game carries (Classes/db/LevelDocuments.hpp).
+// Writing the item-position documents the game carries (tools/packageformat/LevelDocuments.hpp).
 // Document 0 holds the fixed positions of the first location; documents 1 to 14 are designed
 // once from fixed seeds and then kept in the repository, so positions and the packed pictures
 // never disagree.

@@ -5,14 +5,15 @@
 #include "ItemLayout.hpp"
 #include "LevelArt.hpp"
 #include "LocalizedStrings.hpp"
-#include "PackageConfig.hpp"
 #include "Preview.hpp"
 #include "ProgressTemplate.hpp"
 #include "ThreadPool.hpp"
 #include "audio/Sounds.hpp"
 #include "common/Output.hpp"
-#include "db/LevelDocuments.hpp"
 #include "tools/manifest/PackageManifest.hpp"
+#include "tools/packageformat/LevelDocuments.hpp"
+#include "tools/packageformat/PackageConfig.hpp"
+#include "tools/packageformat/StageList.hpp"
 #include "ui/Interface.hpp"
 
 #include <algorithm>
@@ -70,8 +71,8 @@ void submitFixedFiles(Jobs& jobs, const CommandLine& line) {
     });
     jobs.add(kProgressTemplateName,
              [out] { writeFile(out / kProgressTemplateName, progressTemplateBytes()); });
-    jobs.add(kPackageConfigName, [out, password = line.password] {
-        writeTextFile(out / kPackageConfigName, packageConfigText(password));
+    jobs.add(pf::kPackageConfigName, [out, password = line.password] {
+        writeTextFile(out / pf::kPackageConfigName, pf::packageConfigText(password));
     });
 }
 
@@ -79,8 +80,8 @@ void submitLevelContent(Jobs& jobs, const CommandLine& line, const std::vector<S
                         const std::vector<std::vector<ItemBox>>& boxes) {
     const std::filesystem::path out = line.outDir;
     const std::string password = line.password;
-    jobs.add("levels/stages.xml",
-             [out, stages] { writeTextFile(out / "levels/stages.xml", stagesXml(stages)); });
+    jobs.add(pf::kStageListPath,
+             [out, stages] { writeTextFile(out / pf::kStageListPath, stagesXml(stages)); });
     for (int location = 0; location < static_cast<int>(stages.size()); ++location) {
         const std::filesystem::path folder = out / "levels" / stages[location].location;
         // made here, before any job runs: with a folder made by many jobs at once, an archive

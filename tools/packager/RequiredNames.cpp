@@ -2,8 +2,9 @@
 
 #include "ItemLayout.hpp"
 #include "LocalizedStrings.hpp"
-#include "PackageConfig.hpp"
 #include "ProgressTemplate.hpp"
+#include "tools/packageformat/PackageConfig.hpp"
+#include "tools/packageformat/StageList.hpp"
 
 #include <set>
 
@@ -65,9 +66,9 @@ std::vector<RequiredName> requiredNames(const std::vector<StageEntry>& stages,
                                        {kFontFileName, "", ContentKind::Other},
                                        {kFontLicenceName, "", ContentKind::Other},
                                        {kProgressTemplateName, "", ContentKind::Other},
-                                       {kPackageConfigName, "", ContentKind::Other}};
+                                       {pf::kPackageConfigName, "", ContentKind::Other}};
     if (parts.levels) {
-        names.push_back({"levels/stages.xml", "", ContentKind::Other});
+        names.push_back({pf::kStageListPath, "", ContentKind::Other});
     }
     std::set<std::string> locations;
     for (const StageEntry& stage : stages) {

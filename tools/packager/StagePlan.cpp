@@ -1,5 +1,9 @@
 #include "StagePlan.hpp"
 
+#include "tools/packageformat/StageList.hpp"
+
+#include <cstdint>
+
 namespace pkg {
 
 const std::vector<LevelRange>& stageLevelRanges() {
@@ -19,16 +23,15 @@ std::vector<StageEntry> stagePlan(const std::vector<std::string>& locationNames)
 }
 
 std::string stagesXml(const std::vector<StageEntry>& stages) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<stages>\n";
+    std::vector<pf::StageRecord> records;
     for (const StageEntry& stage : stages) {
-        out += "    <stage>\n";
+        pf::StageRecord& record = records.emplace_back();
         for (const LevelRange& level : stage.levels) {
-            out += "        <level location=\"" + stage.location + "\" start=\"" +
-                   std::to_string(level.start) + "\" end=\"" + std::to_string(level.end) + "\"/>\n";
+            record.levels.push_back({stage.location, static_cast<std::uint32_t>(level.start),
+                                     static_cast<std::uint32_t>(level.end)});
         }
-        out += "    </stage>\n";
     }
-    return out + "</stages>\n";
+    return pf::formatStageList(records);
 }
 
 } // namespace pkg

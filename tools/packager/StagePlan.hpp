@@ -21,7 +21,7 @@ struct StageEntry {
 const std::vector<LevelRange>& stageLevelRanges();
 /// One stage per location name, in the given order.
 std::vector<StageEntry> stagePlan(const std::vector<std::string>& locationNames);
-/// The stage file "levels/stages.xml" for the plan.
+/// The stage file "levels/stages.xml" for the plan, written by the package-format library.
 std::string stagesXml(const std::vector<StageEntry>& stages);
 
 } // namespace pkg

@@ -3,6 +3,7 @@
 #include "Classes/db/LevelLoader.hpp"
 #include "ProgressFile.hpp"
 #include "engine/base/AutoreleasePool.hpp"
+#include "tools/packageformat/ItemDocument.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -78,6 +79,24 @@ TEST_F(LevelLoaderTest, ParsesDocumentsIntoNumberedItems) {
         EXPECT_EQ(loader->parseText(eng::String::create(c.document)), c.ok);
         EXPECT_EQ(positions(loader), c.items);
     }
+}
+
+// The packager checks the documents with the package-format library: both must see the same
+// items at the same places, odd values included.
+TEST_F(LevelLoaderTest, ReadsAsThePackageFormatLibraryDoes) {
+    const char* document =
+        "<location><item x=\" 1.5\" y=\"+2\"/><g><item x=\"3px\"/></g><item y=\"-4e1\"/>"
+        "<item x=\"\" y=\"abc\"/><Item x=\"9\"/></location>";
+    LevelLoader* loader = LevelLoader::create();
+    ASSERT_TRUE(loader->parseText(eng::String::create(document)));
+    std::vector<Position> expected;
+    for (const pf::ItemElement& item : pf::readItemElements(document)) {
+        expected.push_back(
+            {static_cast<float>(pf::readItemCoordinate(item.x ? item.x->c_str() : "")),
+             static_cast<float>(pf::readItemCoordinate(item.y ? item.y->c_str() : ""))});
+    }
+    EXPECT_EQ(positions(loader), expected);
+    EXPECT_EQ(expected.size(), 4u);
 }
 
 TEST_F(LevelLoaderTest, EachParseRestartsIdsInANewList) {

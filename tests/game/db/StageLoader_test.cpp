@@ -4,6 +4,7 @@
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "tests/support/TempDir.hpp"
+#include "tools/packageformat/StageList.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +92,36 @@ TEST_F(StageLoaderTest, ReadsStagesAndNumbersTheirLevels) {
         eng::Array* stages = StageLoader::parse();
         ASSERT_NE(stages, nullptr);
         EXPECT_EQ(describe(stages), c.stages);
+    }
+}
+
+// The packager checks the stage list with the package-format library: both must read every
+// value alike, odd ones included, or the check passes a file the game reads otherwise.
+TEST_F(StageLoaderTest, ReadsAsThePackageFormatLibraryDoes) {
+    const char* documents[] = {
+        "<s><stage><level location=\"a\" start=\"0\" end=\"5\"/></stage><stage/></s>",
+        "<s><level location=\"lost\"/><stage/><level start=\" 3\" end=\"+4\"/></s>",
+        "<s><stage><level location=\"x&amp;y\" start=\"-1\" end=\"12abc\"/>"
+        "<level start=\"1.9\" end=\"99999999999\"/><level start=\"\" end=\"z\"/></stage></s>",
+    };
+    for (const char* document : documents) {
+        SCOPED_TRACE(document);
+        writeStageList(document);
+        eng::Array* stages = StageLoader::parse();
+        ASSERT_NE(stages, nullptr);
+        const std::vector<pf::StageRecord> records = pf::parseStageList(document);
+        ASSERT_EQ(stages->count(), records.size());
+        for (std::size_t s = 0; s < records.size(); ++s) {
+            eng::Array* levels = stages->at<Stage>(s)->getLevels();
+            ASSERT_EQ(levels->count(), records[s].levels.size()) << "stage " << s;
+            for (std::size_t l = 0; l < levels->count(); ++l) {
+                Level* level = levels->at<Level>(l);
+                const pf::LevelRecord& record = records[s].levels[l];
+                EXPECT_EQ(level->getLocation(), record.location);
+                EXPECT_EQ(level->getStart(), record.start);
+                EXPECT_EQ(level->getEnd(), record.end);
+            }
+        }
     }
 }
 
