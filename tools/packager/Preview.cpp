@@ -105,7 +105,7 @@ void writeLevelPreview(const PreviewInput& input, const StageDesign& stage,
         const int col = static_cast<int>(id) % columns, row = static_cast<int>(id) / columns;
         for (int scale : {1, kBig}) {
             const double ox = scale == 1 ? col * kCell : columns * kCell + col * kCell * kBig;
-            const double oy = row * kCell * kBig;
+            const double oy = scale == 1 ? row * kCell : row * kCell * kBig;
             const double cell = kCell * scale;
             // the ground around the box, then the item on it
             const double gx = box.x - (kCell - box.width) * 0.5;
@@ -122,7 +122,7 @@ void writeLevelPreview(const PreviewInput& input, const StageDesign& stage,
             cairo_paint(sc);
             cairo_restore(sc);
         }
-        drawLabel(sc, col * kCell + 3, row * kCell * kBig + 14, std::to_string(id), 11);
+        drawLabel(sc, col * kCell + 3, row * kCell + 14, std::to_string(id), 11);
     }
     writeFile(input.previewDir / (level.folder + "_items.png"), sheet.encodePng());
 }
