@@ -2,8 +2,8 @@
 
 #include "Classes/db/Item.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/platform/NumberText.hpp"
 
-#include <cstdlib>
 #include <cstring>
 
 LevelLoader* LevelLoader::create() {
@@ -65,8 +65,8 @@ void LevelLoader::startElement(void*, const char* name, const char** atts) {
         return;
     }
     Item* item = Item::create(mItemCounter);
-    const double x = std::strtod(valueForKey("x", &attributes).c_str(), nullptr);
-    const double y = std::strtod(valueForKey("y", &attributes).c_str(), nullptr);
+    const double x = eng::doubleFromText(valueForKey("x", &attributes).c_str(), nullptr);
+    const double y = eng::doubleFromText(valueForKey("y", &attributes).c_str(), nullptr);
     item->setPosition(eng::Point(static_cast<float>(x), static_cast<float>(y)));
     mItemList->addObject(item);
     ++mItemCounter;
