@@ -1,5 +1,6 @@
 #include "engine/script/Script.hpp"
 
+#include "engine/platform/NumberText.hpp"
 #include "engine/script/ScriptCommandRegistry.hpp"
 
 #include <cerrno>
@@ -16,7 +17,7 @@ bool parseNumber(const std::string& word, float& out) {
     const char* begin = word.c_str();
     char* end = nullptr;
     errno = 0;
-    const float value = std::strtof(begin, &end);
+    const float value = floatFromText(begin, &end);
     if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(value)) {
         return false;
     }
