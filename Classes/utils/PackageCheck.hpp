@@ -6,7 +6,8 @@
 #include <vector>
 
 /// Names a damaged application package once, at start: "package.conf" as `PackageConfig`
-/// reads it, and every file of the package's list (`manifest::checkPackage`). When anything
+/// reads it, every file of the package's list (`manifest::checkPackage`), and a well-formed
+/// archive password that does not open the smallest archive the list finds whole. When anything
 /// is wrong it writes one log line (stderr, "hidden-objects: damaged package ...", every
 /// damage) and shows the game's message box (the first damage and how many more), and play
 /// goes on with what is there. A whole package says nothing.

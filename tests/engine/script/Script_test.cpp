@@ -2,6 +2,7 @@
 #include "tests/support/Locales.hpp"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -99,6 +100,36 @@ TEST(Script, RejectsTheFirstBadLineByNumberAndKeepsNothing) {
     });
 }
 
+// A bad line's words are echoed cut to their first 80 bytes, never inside a character.
+TEST(Script, EchoesOnlyTheStartOfALongBadWord) {
+    const std::string megabyte(1 << 20, 'x');
+    const std::string eighty(80, 'x');
+    // 79 one-byte characters, then a two-byte one that would end past the cut
+    const std::string accented = std::string(79, 'a') + "\xC3\xA9" + std::string(10, 'a');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"command", megabyte + " 1", "line 1: unknown command \"" + eighty + "\u2026\""},
+        {"argument", "wait 1\ntap 1 " + megabyte,
+         "line 2: tap argument 2 \"" + eighty + "\u2026\" must be a number"},
+        {"character at the cut", "tap " + accented + " 2",
+         "line 1: tap argument 1 \"" + std::string(79, 'a') + "\u2026\" must be a number"},
+        {"80 bytes are whole", eighty, "line 1: unknown command \"" + eighty + "\""},
+        {"path", "dump " + megabyte,
+         "line 1: dump path is longer than 4096 bytes: \"" + eighty + "\u2026\""},
+    };
+    for (const Case& c : cases) {
+        Script script;
+        EXPECT_FALSE(script.parse(c.text)) << c.name;
+        EXPECT_EQ(script.getError(), c.error) << c.name;
+    }
+    Script script;
+    EXPECT_TRUE(script.parse("dump " + std::string(4096, 'p'))) << script.getError();
+}
+
 TEST(Script, LoadsAFileAndNamesAMissingOne) {
     const std::string path = ::testing::TempDir() + "script_test.txt";
     {
@@ -113,6 +144,13 @@ TEST(Script, LoadsAFileAndNamesAMissingOne) {
     EXPECT_FALSE(script.load(path));
     EXPECT_EQ(script.getError(), "cannot read the script " + path);
     EXPECT_TRUE(script.getCommands().empty());
+
+    // a folder opens as a stream that reads nothing: it would play as an empty script
+    const std::string folder = ::testing::TempDir() + "script_test_folder";
+    std::filesystem::create_directories(folder);
+    EXPECT_FALSE(script.load(folder));
+    EXPECT_EQ(script.getError(), "the script " + folder + " is a folder, not a file");
+    std::filesystem::remove(folder);
 }
 
 } // namespace
