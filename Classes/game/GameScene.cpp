@@ -15,6 +15,7 @@
 #include "Classes/menu/level/LevelMenuItem.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/LoadingUtility.hpp"
+#include "Classes/utils/PackageCheck.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/ResourceItem.hpp"
 #include "Classes/utils/SoundManager.hpp"
@@ -197,6 +198,7 @@ void GameScene::startLevel(LevelMenuItem* levelMenuItem) {
     mLevelMenuItem = levelMenuItem;
 
     const std::string location = levelMenuItem->getLocation();
+    PackageCheck::runLevel(location);
     eng::Sprite* photograph =
         SpriteUtility::initFromZipFile((location + "background.bn").c_str(), "background.jpg");
     // without its photograph the level has nothing to show or find: frame and column only

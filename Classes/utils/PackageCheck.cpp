@@ -60,6 +60,19 @@ std::optional<manifest::Damage> passwordDamage(const std::string& root,
                                                 smallest->path + ": " + arc::describe(error) + ")"};
 }
 
+void report(const std::vector<manifest::Damage>& damages) {
+    if (damages.empty()) {
+        return;
+    }
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    std::string line = "hidden-objects: damaged package " + files.getPackageRoot() + ":";
+    for (const manifest::Damage& damage : damages) {
+        line += (&damage == &damages.front() ? " " : "; ") + describe(damage);
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+    eng::MessageBox::showMessageBox(PackageCheck::message(damages), kTitle);
+}
+
 } // namespace
 
 std::vector<manifest::Damage> PackageCheck::run() {
@@ -77,15 +90,14 @@ std::vector<manifest::Damage> PackageCheck::run() {
             damages.insert(damages.begin(), std::move(*damage));
         }
     }
-    if (damages.empty()) {
-        return damages;
-    }
-    std::string line = "hidden-objects: damaged package " + files.getPackageRoot() + ":";
-    for (const manifest::Damage& damage : damages) {
-        line += (&damage == &damages.front() ? " " : "; ") + describe(damage);
-    }
-    std::fprintf(stderr, "%s\n", line.c_str());
-    eng::MessageBox::showMessageBox(message(damages), kTitle);
+    report(damages);
+    return damages;
+}
+
+std::vector<manifest::Damage> PackageCheck::runLevel(const std::string& folder) {
+    const std::vector<manifest::Damage> damages =
+        manifest::checkFolder(eng::FileUtils::getInstance().getPackageRoot(), folder);
+    report(damages);
     return damages;
 }
 

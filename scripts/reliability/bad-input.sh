@@ -26,8 +26,8 @@ launcher=("${as_player[@]}" "${launcher[@]}")
 
 # One file of each kind the package holds.
 sample_files=(
-    levels/garden/background.bn # an archive: level 1's photograph
-    levels/garden/find_0.bn     # an archive: an item's list picture
+    levels/garden_1/background.bn # an archive: level 1's photograph
+    levels/garden_1/find_0.bn     # an archive: an item's list picture
     game_scene_background.bn    # an archive: a large background
     buttons.plist               # a sprite sheet's frames
     buttons.png                 # a sprite sheet's image

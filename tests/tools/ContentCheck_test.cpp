@@ -1,9 +1,10 @@
-// The content check on a small package made here: sound as built, then spoilt one way at a
-// time; each fault must be reported.
+// The content check on a small package made here, one level of the first stage as designed:
+// sound as built, then spoilt one way at a time; each fault must be reported.
 
 #include "ContentCheck.hpp"
 #include "IconStrip.hpp"
 #include "LevelDocumentsFile.hpp"
+#include "LevelPlan.hpp"
 #include "LocalizedStrings.hpp"
 #include "ProgressTemplate.hpp"
 #include "common/Canvas.hpp"
@@ -21,7 +22,17 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kPassword = "k3Y.k3Y.k3Y.k3Y.k3Y.k3Y.k3Y.k3Y.";
-const std::string kLocation = "harbour";
+
+// a busy ground: narrow stripes, so every item's ring has a gradient
+pkg::Canvas busyPicture() {
+    pkg::Canvas canvas(pkg::kPictureWidth, pkg::kPictureHeight);
+    for (int x = 0; x < pkg::kPictureWidth; x += 3) {
+        cairo_set_source_rgb(canvas.cr(), 0.35 + 0.3 * ((x / 3) % 2), 0.45, 0.3);
+        cairo_rectangle(canvas.cr(), x, 0, 3, pkg::kPictureHeight);
+        cairo_fill(canvas.cr());
+    }
+    return canvas;
+}
 
 pkg::Canvas filled(int width, int height, double shade) {
     pkg::Canvas canvas(width, height);
@@ -45,9 +56,11 @@ class ContentCheckTest : public ::testing::Test {
         mInput.parts.levels = true;
         const auto positions = pkg::firstLocationPositions();
         mInput.documents = {pkg::formatLevelDocument(positions)};
-        mInput.locationBoxes = {
-            pkg::layoutItems(0, positions, std::vector<double>(positions.size(), 1.0))};
+        mInput.design = pkg::designStages(mInput.documents);
+        mInput.design[0].levels.resize(1);
+        mInput.facts = {std::vector<pkg::ItemFacts>(positions.size())};
         mInput.jobs = 2;
+        mLocation = mInput.design[0].levels[0].folder;
 
         pkg::writeTextFile(mDir / pkg::kStringsFileName, pkg::localizableStringsText());
         pkg::writeTextFile(mDir / pkg::kFontFileName, "font bytes");
@@ -55,16 +68,14 @@ class ContentCheckTest : public ::testing::Test {
         pkg::writeFile(mDir / pkg::kProgressTemplateName, pkg::progressTemplateBytes());
         pkg::writeTextFile(mDir / pf::kPackageConfigName, pf::packageConfigText(kPassword));
         writeStages({{0, 5}, {15, 20}});
-        const fs::path folder = mDir / "levels" / kLocation;
-        const pkg::Canvas picture = filled(pkg::kPictureWidth, pkg::kPictureHeight, 0.1);
-        pkg::writeEncryptedArchive(folder / "background.bn", "background.jpg", picture.encodeJpeg(),
-                                   kPassword);
+        writeBackground(busyPicture());
+        const fs::path folder = mDir / "levels" / mLocation;
         pkg::writeEncryptedArchive(folder / "icon.bn", "icon.jpg",
-                                   pkg::makeIconStrip(picture).encodeJpeg(), kPassword);
-        const auto& boxes = mInput.locationBoxes[0];
-        for (size_t id = 0; id < boxes.size(); ++id) {
+                                   pkg::makeIconStrip(busyPicture(), 1).encodeJpeg(), kPassword);
+        for (size_t id = 0; id < positions.size(); ++id) {
             const std::string n = std::to_string(id);
-            writeItem(id, filled(boxes[id].width, boxes[id].height, 0.9));
+            const pkg::ItemBox& box = level().items[id].placed.box;
+            writeItem(id, filled(box.width, box.height, 0.45));
             pkg::writeEncryptedArchive(folder / ("find_" + n + ".bn"), "find_" + n + ".png",
                                        filled(128, 100, 0.5).encodePng(), kPassword);
         }
@@ -72,16 +83,25 @@ class ContentCheckTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(mDir); }
 
     void writeStages(const std::vector<pkg::LevelRange>& ranges) {
-        pkg::writeTextFile(mDir / "levels/stages.xml",
-                           pkg::stagesXml({pkg::StageEntry{kLocation, ranges}}));
+        pkg::StageEntry stage;
+        for (const pkg::LevelRange& range : ranges) {
+            stage.levels.push_back({mLocation, range});
+        }
+        pkg::writeTextFile(mDir / "levels/stages.xml", pkg::stagesXml({stage}));
     }
     void writeItem(size_t id, const pkg::Canvas& canvas) {
         const std::string n = std::to_string(id);
-        pkg::writeEncryptedArchive(mDir / "levels" / kLocation / ("item_" + n + ".bn"),
+        pkg::writeEncryptedArchive(mDir / "levels" / mLocation / ("item_" + n + ".bn"),
                                    "item_" + n + ".png", canvas.encodePng(), kPassword);
     }
+    void writeBackground(const pkg::Canvas& picture) {
+        pkg::writeEncryptedArchive(mDir / "levels" / mLocation / "background.bn", "background.jpg",
+                                   picture.encodeJpeg(), kPassword);
+    }
+    pkg::LevelDesign& level() { return mInput.design[0].levels[0]; }
 
     fs::path mDir;
+    std::string mLocation;
     pkg::CheckInput mInput;
 };
 
@@ -92,11 +112,12 @@ TEST_F(ContentCheckTest, SoundPackagePasses) {
 }
 
 TEST_F(ContentCheckTest, EachFaultIsReported) {
-    const fs::path folder = mDir / "levels" / kLocation;
+    const fs::path folder = mDir / "levels" / mLocation;
     struct Fault {
         const char* label;
         std::function<void()> spoil;
-        std::string expected; ///< part of the violation line
+        std::string expected;    ///< part of the violation line
+        std::string detail = ""; ///< and another part of it
     };
     const std::vector<Fault> faults = {
         {"range past item 20",
@@ -109,13 +130,6 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
              writeStages({{7, 3}});
          },
          "range 7..3"},
-        {"two locations in a stage",
-         [&] {
-             pkg::writeTextFile(mDir / "levels/stages.xml",
-                                "<s><stage><level location=\"harbour\" start=\"0\" end=\"5\"/>"
-                                "<level location=\"mill\" start=\"0\" end=\"5\"/></stage></s>");
-         },
-         "different locations"},
         {"stage file broken", [&] { pkg::writeTextFile(mDir / "levels/stages.xml", "<stage"); },
          "does not parse"},
         {"missing archive", [&] { fs::remove(folder / "find_7.bn"); }, "find_7.bn"},
@@ -134,8 +148,8 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
          "item_4.bn: no entry item_4.png readable with the password (no such entry)"},
         {"blank picture",
          [&] {
-             writeItem(9, pkg::Canvas(mInput.locationBoxes[0][9].width,
-                                      mInput.locationBoxes[0][9].height));
+             const pkg::ItemBox& box = level().items[9].placed.box;
+             writeItem(9, pkg::Canvas(box.width, box.height));
          },
          "item_9.png: blank"},
         {"item of another size", [&] { writeItem(2, filled(20, 20, 0.3)); },
@@ -148,16 +162,45 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
          "background.jpg: does not decode"},
         {"missing strings file", [&] { fs::remove(mDir / pkg::kStringsFileName); },
          "Localizable.strings: missing"},
-        {"overlapping items", [&] { mInput.locationBoxes[0][1] = mInput.locationBoxes[0][0]; },
-         "item 0: overlaps item 1"},
+        {"overlapping items",
+         [&] {
+             level().items[1].placed.box = level().items[0].placed.box;
+             writeItem(1, filled(level().items[1].placed.box.width,
+                                 level().items[1].placed.box.height, 0.45));
+         },
+         "item 0 (", "overlaps item 1"},
+        {"an item on plain ground",
+         [&] {
+             pkg::Canvas picture = busyPicture();
+             const pkg::ItemBox& box = level().items[3].placed.box;
+             cairo_set_source_rgb(picture.cr(), 0.5, 0.6, 0.8);
+             cairo_rectangle(picture.cr(), box.x - 20, box.topRow() - 20, box.width + 40,
+                             box.height + 40);
+             cairo_fill(picture.cr());
+             writeBackground(picture);
+         },
+         "item 3 (", "on plain ground"},
+        {"more covered than the level allows", [&] { mInput.facts[0][2].coveredShare = 0.3; },
+         "item 2 (", "30 % covered"},
+        {"a sliver to tap",
+         [&] {
+             pkg::ItemBox& box = level().items[4].placed.box;
+             box.width = 16;
+             writeItem(4, filled(box.width, box.height, 0.45));
+         },
+         "item 4 (", "touch box 12.8 points short side"},
+        {"at no place", [&] { mInput.design[0].slots[6].place = mInput.design[0].slots[8].place; },
+         "item 6 (", "rests at no place"},
         {"item outside the picture",
          [&] {
              auto positions = pkg::firstLocationPositions();
              positions[5].y = 790;
              mInput.documents[0] = pkg::formatLevelDocument(positions);
-             mInput.locationBoxes[0][5].y = 790;
+             level().items[5].placed.box.y = 790;
          },
-         "item 5: not inside its picture"},
+         "item 5 (", "not inside its picture"},
+        {"near the edge outside the first stage", [&] { level().stage = 1; }, "item 5 (",
+         "within 6 points of the picture's edge"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.label);
@@ -166,10 +209,11 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
         const auto violations = pkg::checkPackage(mInput);
         bool found = false;
         for (const std::string& v : violations) {
-            found = found || v.find(fault.expected) != std::string::npos;
+            found = found || (v.find(fault.expected) != std::string::npos &&
+                              v.find(fault.detail) != std::string::npos);
         }
-        EXPECT_TRUE(found) << "expected \"" << fault.expected << "\" among "
-                           << ::testing::PrintToString(violations);
+        EXPECT_TRUE(found) << "expected \"" << fault.expected << "\" and \"" << fault.detail
+                           << "\" among " << ::testing::PrintToString(violations);
     }
 }
 

@@ -1,5 +1,5 @@
-// Item positions and sizes: the carried documents, their designer, and the sizing that must
-// keep every item inside its picture and clear of its neighbours.
+// Item positions: the carried documents, their designer, and the box geometry every check
+// of overlap and bounds rests on.
 
 #include "ItemLayout.hpp"
 #include "LevelDocumentsFile.hpp"
@@ -17,18 +17,6 @@ namespace {
 
 std::vector<pkg::ItemPosition> carried(int document) {
     return pkg::parseLevelDocument(kLevelDocuments[document]);
-}
-
-// aspect sets that stress the sizing: square, all wide, all tall, and mixed extremes
-std::vector<std::pair<const char*, std::vector<double>>> aspectSets() {
-    std::vector<double> mixed;
-    for (int i = 0; i < pkg::kItemsPerLocation; ++i) {
-        mixed.push_back(i % 2 ? 0.4 : 2.5);
-    }
-    return {{"square", std::vector<double>(pkg::kItemsPerLocation, 1.0)},
-            {"wide", std::vector<double>(pkg::kItemsPerLocation, 2.0)},
-            {"tall", std::vector<double>(pkg::kItemsPerLocation, 0.5)},
-            {"mixed", mixed}};
 }
 
 } // namespace
@@ -67,39 +55,8 @@ TEST(LevelDocuments, EveryDocumentIsCompactAndWithinTheCarriedBounds) {
 TEST(LevelDocuments, CommittedHeaderIsWhatTheDesignerWrites) {
     const auto bytes = pkg::readFile(HO_SOURCE_DIR "/tools/packageformat/LevelDocuments.hpp");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
-              pkg::levelDocumentsHeader(pkg::designLevelPositions()))
+              pkg::levelDocumentsHeader(pkg::designLevelPositions(4)))
         << "re-run packager --design-positions tools/packageformat/LevelDocuments.hpp";
-}
-
-TEST(ItemLayout, ItemsStayInsideAndApartForAnyAspects) {
-    for (int d = 0; d < kLevelDocumentCount; ++d) {
-        for (const auto& [label, aspects] : aspectSets()) {
-            SCOPED_TRACE("document " + std::to_string(d) + ", " + label);
-            const auto boxes = pkg::layoutItems(d, carried(d), aspects);
-            for (size_t i = 0; i < boxes.size(); ++i) {
-                EXPECT_TRUE(pkg::boxInsidePicture(boxes[i])) << "item " << i;
-                const int longer = std::max(boxes[i].width, boxes[i].height);
-                EXPECT_GE(longer, pkg::kMinItemSide) << "item " << i;
-                EXPECT_LE(longer, pkg::kMaxItemSide) << "item " << i;
-                const double aspect = static_cast<double>(boxes[i].width) / boxes[i].height;
-                EXPECT_NEAR(aspect, aspects[i], aspects[i] * 0.08) << "item " << i;
-                for (size_t j = i + 1; j < boxes.size(); ++j) {
-                    EXPECT_FALSE(pkg::boxesOverlap(boxes[i], boxes[j])) << i << " and " << j;
-                }
-            }
-        }
-    }
-}
-
-TEST(ItemLayout, ClashingNeighboursShrinkUntilApart) {
-    // 40 pixels apart: two 56-pixel squares would overlap, 40-pixel ones just touch
-    const std::vector<pkg::ItemPosition> positions = {{100, 100}, {140, 100}, {0, 0}};
-    for (int location = 0; location < 30; ++location) {
-        const auto boxes = pkg::layoutItems(location, positions, {1.0, 1.0, 1.0});
-        EXPECT_FALSE(pkg::boxesOverlap(boxes[0], boxes[1])) << "location " << location;
-        EXPECT_LE(boxes[0].width, 40) << "location " << location;
-    }
-    EXPECT_THROW(pkg::layoutItems(0, positions, {1.0}), std::invalid_argument);
 }
 
 TEST(ItemLayout, BoxGeometry) {

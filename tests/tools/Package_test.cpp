@@ -1,6 +1,7 @@
 // The package the app_package target built, and two fresh builds of the real packager.
 
 #include "ContentCheck.hpp"
+#include "LevelScene.hpp"
 #include "LocalizedStrings.hpp"
 #include "PackageBuilder.hpp"
 #include "ProgressTemplate.hpp"
@@ -88,15 +89,21 @@ TEST_F(PackageTest, EveryArchiveOpensWithThePasswordAndNoOther) {
 
 TEST_F(PackageTest, PassesTheContentCheck) {
     const pkg::PackagePlan plan = pkg::packagePlan();
-    EXPECT_EQ(pkg::checkPackage(pkg::CheckInput{mDir, packagePassword(mDir), plan.documents,
-                                                plan.boxes, plan.parts, 2}),
-              std::vector<std::string>{});
+    pkg::CheckInput input{mDir, packagePassword(mDir), plan.documents, plan.design, {}, plan.parts,
+                          2};
+    input.groundLimits = pkg::placesFromPainters();
+    EXPECT_EQ(pkg::checkPackage(input), std::vector<std::string>{});
     if (plan.parts.levels) {
+        // every level in a folder of its own, as the plan has it
         const auto stages = pkg::parseStagesXml(text(mDir / "levels/stages.xml"));
         ASSERT_EQ(stages.size(), plan.stages.size());
+        std::set<std::string> folders;
         for (size_t s = 0; s < stages.size(); ++s) {
-            EXPECT_EQ(stages[s].location, plan.stages[s].location);
-            EXPECT_EQ(stages[s].levels.size(), 6u);
+            ASSERT_EQ(stages[s].levels.size(), 6u);
+            for (size_t l = 0; l < stages[s].levels.size(); ++l) {
+                EXPECT_EQ(stages[s].levels[l].location, plan.stages[s].levels[l].location);
+                EXPECT_TRUE(folders.insert(stages[s].levels[l].location).second);
+            }
         }
     }
 }
@@ -156,7 +163,7 @@ TEST(PackageBuild, TwoBuildsGiveIdenticalFilesAndEntries) {
     fs::remove_all(root);
     const std::string password = "Tw1ce-Tw1ce-Tw1ce-Tw1ce-Tw1ce-T!";
     // different thread counts: the output must not depend on the order jobs finish in
-    for (const char* run : {"a --jobs 1", "b --jobs 7"}) {
+    for (const char* run : {"a --jobs 3", "b --jobs 8"}) {
         const std::string name(run, 1);
         const std::string command = std::string(HO_PACKAGER_EXE) + " --out " +
                                     (root / name).string() + " --font " + HO_TEST_FONT +

@@ -125,6 +125,14 @@ std::optional<std::uint32_t> fingerprintOf(const std::filesystem::path& path,
     return isArchive(path) ? archiveFingerprint(path, file) : bytesFingerprint(file);
 }
 
+void writeList(const std::filesystem::path& folder, const std::string& text) {
+    std::ofstream out(folder / kManifestName, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) {
+        throw std::runtime_error("cannot write " + (folder / kManifestName).string());
+    }
+}
+
 std::string sizeProblem(std::uint64_t found, std::uint64_t packed) {
     if (found == 0) {
         return "empty";
@@ -141,7 +149,13 @@ std::optional<std::uint32_t> fingerprint(const std::filesystem::path& file) {
 
 std::string manifestText(const std::filesystem::path& root) {
     std::vector<Entry> entries;
-    for (const auto& item : std::filesystem::recursive_directory_iterator(root)) {
+    for (auto it = std::filesystem::recursive_directory_iterator(root);
+         it != std::filesystem::recursive_directory_iterator(); ++it) {
+        const auto& item = *it;
+        if (item.is_directory() && std::filesystem::exists(item.path() / kManifestName)) {
+            it.disable_recursion_pending();
+            continue;
+        }
         if (!item.is_regular_file()) {
             continue;
         }
@@ -187,32 +201,48 @@ std::optional<std::vector<Entry>> parseManifest(const std::string& text) {
     return entries;
 }
 
-std::vector<Damage> checkPackage(const std::filesystem::path& root) {
-    std::ifstream in(root / kManifestName, std::ios::binary);
+std::vector<Damage> checkFolder(const std::filesystem::path& root, const std::string& folder) {
+    const std::string list = folder + kManifestName;
+    std::ifstream in(root / list, std::ios::binary);
     if (!in) {
-        return {{kManifestName, "missing or unreadable"}};
+        return {{list, "missing or unreadable"}};
     }
     std::ostringstream text;
     text << in.rdbuf();
     const std::optional<std::vector<Entry>> entries = parseManifest(text.str());
     if (!entries || entries->empty()) {
-        return {{kManifestName, "not a file list"}};
+        return {{list, "not a file list"}};
     }
     std::vector<Damage> damages;
     for (const Entry& entry : *entries) {
-        const std::filesystem::path path = root / entry.path;
+        const std::string name = folder + entry.path;
+        const std::filesystem::path path = root / name;
         const OpenedFile file(path);
         if (!file.isRegular()) {
-            damages.push_back({entry.path, "missing"});
+            damages.push_back({name, "missing"});
         } else if (file.size() != entry.size) {
-            damages.push_back({entry.path, sizeProblem(file.size(), entry.size)});
+            damages.push_back({name, sizeProblem(file.size(), entry.size)});
         } else if (const auto print = fingerprintOf(path, file); print != entry.fingerprint) {
-            damages.push_back({entry.path, isArchive(path) && !print
-                                               ? "not a readable archive"
-                                               : "contents differ from the packed ones"});
+            damages.push_back({name, isArchive(path) && !print
+                                         ? "not a readable archive"
+                                         : "contents differ from the packed ones"});
         }
     }
     return damages;
+}
+
+std::vector<Damage> checkPackage(const std::filesystem::path& root) {
+    return checkFolder(root, "");
+}
+
+void writeManifests(const std::filesystem::path& root) {
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(root / kLevelsFolder, error)) {
+        if (item.is_directory()) {
+            writeList(item.path(), manifestText(item.path()));
+        }
+    }
+    writeList(root, manifestText(root));
 }
 
 } // namespace manifest

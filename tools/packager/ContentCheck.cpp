@@ -2,6 +2,7 @@
 
 #include "IconStrip.hpp"
 #include "ImageDecode.hpp"
+#include "LevelCheck.hpp"
 #include "ThreadPool.hpp"
 #include "common/Output.hpp"
 #include "tools/archive/PasswordArchive.hpp"
@@ -30,71 +31,16 @@ void checkStages(const std::vector<StageEntry>& stages, const CheckInput& input,
     for (size_t s = 0; s < stages.size(); ++s) {
         const StageEntry& stage = stages[s];
         const std::string where = "stage " + std::to_string(s);
-        if (stage.location.find('|') != std::string::npos) {
-            violations.push_back(where + ": levels at different locations " + stage.location);
-        }
         if (stage.levels.empty()) {
             violations.push_back(where + ": no levels");
         }
-        const int itemCount =
-            s < input.locationBoxes.size() ? static_cast<int>(input.locationBoxes[s].size()) : 0;
         for (size_t l = 0; l < stage.levels.size(); ++l) {
-            const LevelRange& range = stage.levels[l];
-            if (range.start < 0 || range.end > kItemsPerLocation - 1 || range.start > range.end ||
-                range.end >= itemCount) {
+            const LevelRange& range = stage.levels[l].range;
+            if (range.start < 0 || range.end > kItemsPerLocation - 1 || range.start > range.end) {
                 violations.push_back(where + " level " + std::to_string(l) + ": range " +
                                      std::to_string(range.start) + ".." +
                                      std::to_string(range.end) + " outside the stage's " +
-                                     std::to_string(itemCount) + " items");
-            }
-        }
-    }
-}
-
-void checkPositions(const CheckInput& input, size_t stageCount,
-                    std::vector<std::string>& violations) {
-    for (size_t s = 0; s < stageCount && s < input.documents.size(); ++s) {
-        const std::string where = "document " + std::to_string(s);
-        std::vector<ItemPosition> positions;
-        try {
-            positions = parseLevelDocument(input.documents[s]);
-        } catch (const std::exception& e) {
-            violations.push_back(where + ": " + e.what());
-            continue;
-        }
-        if (positions.size() != static_cast<size_t>(kItemsPerLocation)) {
-            violations.push_back(where + ": " + std::to_string(positions.size()) +
-                                 " items instead of " + std::to_string(kItemsPerLocation));
-        }
-        const std::vector<ItemBox> none;
-        const std::vector<ItemBox>& boxes =
-            s < input.locationBoxes.size() ? input.locationBoxes[s] : none;
-        if (boxes.size() != positions.size()) {
-            violations.push_back(where + ": item sizes do not match its items");
-            continue;
-        }
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            const std::string item = where + " item " + std::to_string(i);
-            const ItemBox& box = boxes[i];
-            if (box.x != positions[i].x || box.y != positions[i].y) {
-                violations.push_back(item + ": drawn at another place than carried");
-            }
-            if (positions[i].x < 0 || positions[i].x > kMaxItemX || positions[i].y < 0 ||
-                positions[i].y > kMaxItemY) {
-                violations.push_back(item + ": position outside 0..1156 x 0..743");
-            }
-            if (!boxInsidePicture(box)) {
-                violations.push_back(item + ": not inside its picture");
-            }
-            const int longer = std::max(box.width, box.height);
-            if (longer < kMinItemSide || longer > kMaxItemSide) {
-                violations.push_back(item + ": longer side " + std::to_string(longer) +
-                                     " outside 36..56");
-            }
-            for (size_t j = i + 1; j < boxes.size(); ++j) {
-                if (boxesOverlap(box, boxes[j])) {
-                    violations.push_back(item + ": overlaps item " + std::to_string(j));
-                }
+                                     std::to_string(kItemsPerLocation) + " items");
             }
         }
     }
@@ -106,8 +52,18 @@ struct ExpectedSize {
     int height = 0;
 };
 
-ExpectedSize expectedSize(const RequiredName& name, const CheckInput& input,
-                          const std::vector<StageEntry>& stages) {
+const LevelDesign* levelOfFolder(const CheckInput& input, const std::string& path) {
+    for (const StageDesign& stage : input.design) {
+        for (const LevelDesign& level : stage.levels) {
+            if (path.rfind("levels/" + level.folder + "/", 0) == 0) {
+                return &level;
+            }
+        }
+    }
+    return nullptr;
+}
+
+ExpectedSize expectedSize(const RequiredName& name, const CheckInput& input) {
     if (name.entry == "icon.jpg") {
         return {kIconTileWidth * 3, kIconTileHeight};
     }
@@ -116,11 +72,10 @@ ExpectedSize expectedSize(const RequiredName& name, const CheckInput& input,
     }
     if (name.entry.rfind("item_", 0) == 0) {
         const int id = std::atoi(name.entry.c_str() + 5);
-        for (size_t s = 0; s < stages.size() && s < input.locationBoxes.size(); ++s) {
-            if (name.path.rfind("levels/" + stages[s].location + "/", 0) == 0 &&
-                id < static_cast<int>(input.locationBoxes[s].size())) {
-                return {input.locationBoxes[s][id].width, input.locationBoxes[s][id].height};
-            }
+        const LevelDesign* level = levelOfFolder(input, name.path);
+        if (level && id < static_cast<int>(level->items.size())) {
+            const ItemBox& box = level->items[id].placed.box;
+            return {box.width, box.height};
         }
     }
     return {};
@@ -135,8 +90,7 @@ bool isPowerOfTwo(int n) {
     return n > 0 && (n & (n - 1)) == 0;
 }
 
-std::string checkName(const RequiredName& name, const CheckInput& input,
-                      const std::vector<StageEntry>& stages) {
+std::string checkName(const RequiredName& name, const CheckInput& input) {
     const fs::path path = input.packageDir / name.path;
     std::vector<unsigned char> bytes;
     if (name.entry.empty()) {
@@ -168,7 +122,7 @@ std::string checkName(const RequiredName& name, const CheckInput& input,
     if (isBlank(*image)) {
         return label + ": blank";
     }
-    const ExpectedSize size = expectedSize(name, input, stages);
+    const ExpectedSize size = expectedSize(name, input);
     if (size.width && (image->width != size.width || image->height != size.height)) {
         return label + ": " + std::to_string(image->width) + " x " + std::to_string(image->height) +
                " instead of " + std::to_string(size.width) + " x " + std::to_string(size.height);
@@ -187,14 +141,9 @@ std::vector<StageEntry> parseStagesXml(const std::string& text) {
     for (const pf::StageRecord& record : pf::parseStageList(text)) {
         StageEntry& stage = stages.emplace_back();
         for (const pf::LevelRecord& level : record.levels) {
-            // a stage plays at one location: a second one is kept for checkStages to report
-            if (stage.levels.empty()) {
-                stage.location = level.location;
-            } else if (stage.location != level.location) {
-                stage.location += "|" + level.location;
-            }
             // back to signed, so that a written "-1" still shows as below 0 in the range check
-            stage.levels.push_back({static_cast<int>(level.start), static_cast<int>(level.end)});
+            stage.levels.push_back(
+                {level.location, {static_cast<int>(level.start), static_cast<int>(level.end)}});
         }
     }
     return stages;
@@ -211,7 +160,6 @@ std::vector<std::string> checkPackage(const CheckInput& input) {
             violations.push_back(e.what());
         }
         checkStages(stages, input, violations);
-        checkPositions(input, stages.size(), violations);
     }
 
     const std::vector<RequiredName> names = requiredNames(stages, input.parts);
@@ -219,17 +167,22 @@ std::vector<std::string> checkPackage(const CheckInput& input) {
     {
         ThreadPool pool(input.jobs);
         for (size_t i = 0; i < names.size(); ++i) {
-            pool.submit(names[i].path,
-                        [&, i] { nameViolations[i] = checkName(names[i], input, stages); });
+            pool.submit(names[i].path, [&, i] { nameViolations[i] = checkName(names[i], input); });
         }
         for (const std::string& failure : pool.wait()) {
             violations.push_back(failure);
         }
     }
+    bool namesSound = true;
     for (std::string& violation : nameViolations) {
         if (!violation.empty()) {
             violations.push_back(std::move(violation));
+            namesSound = false;
         }
+    }
+    // the levels' pixels are measured only over a package whose files are all there
+    if (input.parts.levels && namesSound) {
+        checkLevels(input, violations);
     }
     return violations;
 }

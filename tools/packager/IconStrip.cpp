@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace pkg {
 
@@ -77,13 +78,37 @@ void drawLock(cairo_t* cr, int tile) {
     cairo_restore(cr);
 }
 
+void drawNumber(cairo_t* cr, int tile, int number) {
+    const std::string text = std::to_string(number);
+    cairo_save(cr);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 34);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    const double x = tile * kIconTileWidth + 9, y = kIconTileHeight - 10;
+    cairo_rectangle(cr, x - 5, y - extents.height - 6, extents.x_advance + 10, extents.height + 12);
+    cairo_set_source_rgba(cr, 0.08, 0.06, 0.04, 0.62);
+    cairo_fill(cr);
+    cairo_move_to(cr, x - extents.x_bearing, y);
+    cairo_text_path(cr, text.c_str());
+    cairo_set_source_rgb(cr, 1, 0.93, 0.7);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.2);
+    cairo_set_source_rgb(cr, 0.2, 0.12, 0.05);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 } // namespace
 
-Canvas makeIconStrip(const Canvas& picture) {
+Canvas makeIconStrip(const Canvas& picture, int number) {
     Canvas strip(kIconTileWidth * 3, kIconTileHeight);
     cairo_t* cr = strip.cr();
     for (int tile = 0; tile < 3; ++tile) {
         drawCoverTile(cr, picture, tile);
+        if (number > 0) {
+            drawNumber(cr, tile, number);
+        }
     }
     strokeFrame(cr, 0, 2, 0.15, 0.12, 0.08);
 

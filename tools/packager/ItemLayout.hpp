@@ -1,11 +1,10 @@
 #pragma once
 // Where the hidden items of a location lie and how large they are drawn.
 //
-// Positions come from the item-position documents the game carries (one per location, 21
-// items each): (x, y) is an item picture's lower-left corner in pixels of the 1200 x 800
-// photograph, y growing upwards. Sizes are not carried: the packager derives them here from
-// the location, the item id and the item kind's aspect, shrinking any item that would leave
-// the picture or touch a neighbour, so the pictures it packs always agree with the positions.
+// Positions come from the item-position documents the game carries (one per stage, 21 items
+// each): (x, y) is an item picture's lower-left corner in pixels of the 1200 x 800
+// photograph, y growing upwards. Sizes are not carried: each level's pictures have their own
+// (Placement.hpp works them out), so the documents and the packed pictures always agree.
 
 #include "tools/packageformat/ItemDocument.hpp"
 
@@ -22,9 +21,12 @@ constexpr int kLocationCount = 15;
 /// Bounds the carried positions keep to.
 constexpr int kMaxItemX = 1156;
 constexpr int kMaxItemY = 743;
-/// Range of an item picture's longer side, in photograph pixels.
-constexpr int kMinItemSide = 36;
-constexpr int kMaxItemSide = 56;
+/// Distance from the picture's edges and shortest side of an item's touch box, in photograph
+/// pixels: 6 and 20 points at the smallest zoom on a 1280 x 720 screen, where the photograph
+/// is shown at 0.8 points per pixel (fitted into the 960-point-wide picture area).
+constexpr double kPointsPerPixel = 0.8;
+constexpr int kEdgeMargin = 8;
+constexpr int kMinTouchSide = 25;
 
 // the documents are read and written by the package-format library
 using ItemPosition = pf::ItemPosition;
@@ -40,16 +42,6 @@ struct ItemBox {
     /// Top edge in the picture's own rows (y down), as drawing code needs it.
     int topRow() const { return kPictureHeight - y - height; }
 };
-
-/// 21 positions drawn from the seed, each leaving a kMaxItemSide square plus a gap free around
-/// it, so they hold whatever aspects the items get.
-std::vector<ItemPosition> designPositions(std::uint32_t seed);
-
-/// Sizes for one location: aspects[i] is width / height of item i's kind. Longer sides start
-/// from a per-item value in [kMinItemSide, kMaxItemSide] and shrink (never below
-/// kMinItemSide) until every item is inside the picture and no two overlap.
-std::vector<ItemBox> layoutItems(int location, const std::vector<ItemPosition>& positions,
-                                 const std::vector<double>& aspects);
 
 /// True when the two boxes share interior pixels.
 bool boxesOverlap(const ItemBox& a, const ItemBox& b);

@@ -1,11 +1,11 @@
 #pragma once
-// The level pictures as the packager needs them, drawn by the scenery library: one place that
-// turns locations, item ids and item boxes into the scenery's calls.
+// A level's pictures: its painted variant of the location and, over it, its items as they
+// hide (toned to the ground, lit by the variant's light, cut where the foreground covers
+// them) and as the find list shows them.
 
-#include "ItemLayout.hpp"
+#include "LevelPlan.hpp"
 #include "common/Canvas.hpp"
 
-#include <string>
 #include <vector>
 
 namespace pkg {
@@ -13,15 +13,30 @@ namespace pkg {
 /// Side of the clear list picture's longer edge, in pixels.
 constexpr int kClearItemSide = 128;
 
-/// Folder name of a location (0 to kLocationCount - 1).
-std::string levelLocationName(int location);
-/// width / height of each of the location's 21 items, by id.
-std::vector<double> levelItemAspects(int location);
-/// The 1200 x 800 picture without its items.
-Canvas drawLevelPicture(int location);
-/// Item id as hidden in the picture, exactly box.width x box.height, transparent around it.
-Canvas drawLevelItemHidden(int location, int id, const ItemBox& box);
-/// Item id shown clearly for the find list, its longer side kClearItemSide.
-Canvas drawLevelItemClear(int location, int id);
+/// A level's painted variant: the photograph without items, the foreground's cover mask (in
+/// its alpha) and the light.
+struct PaintedLevel {
+    Canvas picture{kPictureWidth, kPictureHeight};
+    Canvas cover{kPictureWidth, kPictureHeight};
+    art::SceneLight light;
+};
+
+/// Paints a variant (0..5) of the location.
+PaintedLevel paintVariant(int location, int variant);
+/// Paints the level's variant of its location.
+PaintedLevel paintLevel(const LevelDesign& level);
+
+/// An item's hidden picture and what it cost it.
+struct HiddenItem {
+    Canvas picture;
+    double coveredShare = 0; ///< share of the item's paint the foreground took
+};
+
+/// Item id of the level as hidden in its painted picture, exactly its box's size. The cover
+/// is cut from it only when it takes no more than the level's limit; otherwise the item lies
+/// whole in front.
+HiddenItem drawLevelItemHidden(const PaintedLevel& painted, const LevelDesign& level, int id);
+/// The kind shown clearly for the find list, its longer side kClearItemSide.
+Canvas drawItemClear(int kind);
 
 } // namespace pkg

@@ -1,5 +1,12 @@
 #include "LevelDocumentsFile.hpp"
 
+#include "LevelArt.hpp"
+#include "LevelPlan.hpp"
+#include "LevelScene.hpp"
+#include "ThreadPool.hpp"
+
+#include <stdexcept>
+
 namespace pkg {
 
 const std::vector<ItemPosition>& firstLocationPositions() {
@@ -10,20 +17,35 @@ const std::vector<ItemPosition>& firstLocationPositions() {
     return positions;
 }
 
-std::vector<std::vector<ItemPosition>> designLevelPositions() {
-    // one fixed seed per location: changing it would move items away from the committed data
+std::vector<std::vector<ItemPosition>> designLevelPositions(unsigned jobs) {
+    // one fixed seed per stage: changing it would move items away from the committed data
     constexpr std::uint32_t kSeedBase = 0x51ed0000u;
-    std::vector<std::vector<ItemPosition>> locations{firstLocationPositions()};
-    for (int location = 1; location < kLocationCount; ++location) {
-        locations.push_back(designPositions(kSeedBase + static_cast<std::uint32_t>(location)));
+    std::vector<std::vector<ItemPosition>> stages(kStageCount);
+    stages[0] = firstLocationPositions();
+    ThreadPool pool(jobs);
+    for (int stage = 1; stage < kStageCount; ++stage) {
+        pool.submit("stage " + std::to_string(stage), [&stages, stage] {
+            const int location = stageLocations()[stage];
+            const PaintedLevel painted = paintVariant(location, 0);
+            const std::vector<ItemSlot> slots = designSlots(
+                levelPlaces(location), MeasuredPicture(painted.picture.surface()),
+                itemSide(levelDifficulty(stage, 0)), kSeedBase + static_cast<std::uint32_t>(stage));
+            for (const ItemSlot& slot : slots) {
+                stages[stage].push_back(slot.position);
+            }
+        });
     }
-    return locations;
+    const std::vector<std::string> failures = pool.wait();
+    if (!failures.empty()) {
+        throw std::runtime_error("designing the positions: " + failures.front());
+    }
+    return stages;
 }
 
 std::string levelDocumentsHeader(const std::vector<std::vector<ItemPosition>>& locations) {
     std::string out =
         "#pragma once\n"
-        "// Item positions of every location, carried by the game and read by the packager,\n"
+        "// Item positions of every stage, carried by the game and read by the packager,\n"
         "// so the pictures it packs and the places the game puts them always agree.\n"
         "//\n"
         "// kLevelDocuments[i] belongs to the stage at index i of levels/stages.xml. Each is a\n"

@@ -1,8 +1,8 @@
 #pragma once
-// Writing the item-position documents the game carries (tools/packageformat/LevelDocuments.hpp).
-// Document 0 holds the fixed positions of the first location; documents 1 to 14 are designed
-// once from fixed seeds and then kept in the repository, so positions and the packed pictures
-// never disagree.
+// Writing the item-position documents the game carries (tools/packageformat/LevelDocuments.hpp),
+// one per stage. Document 0 holds the fixed positions of the first stage; documents 1 to 14 are
+// designed from their locations' places (on the first variant's pixels, from fixed seeds) and
+// kept in the repository, so positions and the packed pictures never disagree.
 
 #include "ItemLayout.hpp"
 
@@ -11,11 +11,11 @@
 
 namespace pkg {
 
-/// The first location's item positions, by id.
+/// The first stage's item positions, by id.
 const std::vector<ItemPosition>& firstLocationPositions();
-/// Positions of all 15 locations: location 0 from firstLocationPositions(), the others from
-/// designPositions() with their fixed seeds.
-std::vector<std::vector<ItemPosition>> designLevelPositions();
+/// Positions of all 15 stages: stage 0 from firstLocationPositions(), the others designed
+/// over their location's places with fixed seeds (the painting runs on up to jobs threads).
+std::vector<std::vector<ItemPosition>> designLevelPositions(unsigned jobs = 1);
 /// The C++ header that carries the documents in the compact form of formatLevelDocument(),
 /// written as one string literal per element so that it reads well and formats stably.
 std::string levelDocumentsHeader(const std::vector<std::vector<ItemPosition>>& locations);

@@ -4,6 +4,7 @@
 #include "IconStrip.hpp"
 #include "ItemLayout.hpp"
 #include "LevelArt.hpp"
+#include "LevelScene.hpp"
 #include "LocalizedStrings.hpp"
 #include "Preview.hpp"
 #include "ProgressTemplate.hpp"
@@ -27,6 +28,9 @@
 namespace pkg {
 
 namespace {
+
+// background photographs: the package's largest files, 90 of them
+constexpr int kBackgroundQuality = 84;
 
 // Collects the jobs first so the total is known, then runs them and prints a line at every
 // tenth of the work: a build shows it moves without flooding the log.
@@ -76,43 +80,55 @@ void submitFixedFiles(Jobs& jobs, const CommandLine& line) {
     });
 }
 
-void submitLevelContent(Jobs& jobs, const CommandLine& line, const std::vector<StageEntry>& stages,
-                        const std::vector<std::vector<ItemBox>>& boxes) {
+// Per level: one job paints its variant and draws its hidden items on it (they take their
+// tone from its pixels) and its icon; one job per item draws its list picture.
+void submitLevelContent(Jobs& jobs, const CommandLine& line, const PackagePlan& plan,
+                        std::vector<std::vector<ItemFacts>>& facts) {
     const std::filesystem::path out = line.outDir;
     const std::string password = line.password;
-    jobs.add(pf::kStageListPath,
-             [out, stages] { writeTextFile(out / pf::kStageListPath, stagesXml(stages)); });
-    for (int location = 0; location < static_cast<int>(stages.size()); ++location) {
-        const std::filesystem::path folder = out / "levels" / stages[location].location;
-        // made here, before any job runs: with a folder made by many jobs at once, an archive
-        // of the first jobs was now and then refused by libzip as read-only
-        std::filesystem::create_directories(folder);
-        const std::vector<ItemBox>& items = boxes[location];
-        jobs.add(folder.string() + " picture", [=, &items] {
-            Canvas picture = drawLevelPicture(location);
-            writeEncryptedArchive(folder / "background.bn", "background.jpg", picture.encodeJpeg(),
-                                  password);
-            // the tile shows the level as the player meets it, items included
-            for (size_t id = 0; id < items.size(); ++id) {
-                Canvas item = drawLevelItemHidden(location, static_cast<int>(id), items[id]);
-                cairo_set_source_surface(picture.cr(), item.surface(), items[id].x,
-                                         items[id].topRow());
-                cairo_paint(picture.cr());
+    jobs.add(pf::kStageListPath, [out, stages = plan.stages] {
+        writeTextFile(out / pf::kStageListPath, stagesXml(stages));
+    });
+    int number = 0;
+    for (const StageDesign& stage : plan.design) {
+        for (const LevelDesign& level : stage.levels) {
+            const std::filesystem::path folder = out / "levels" / level.folder;
+            // made here, before any job runs: with a folder made by many jobs at once, an
+            // archive of the first jobs was now and then refused by libzip as read-only
+            std::filesystem::create_directories(folder);
+            std::vector<ItemFacts>& levelFacts = facts[number++];
+            levelFacts.resize(level.items.size());
+            jobs.add(folder.string() + " pictures", [=, &level, &levelFacts] {
+                const PaintedLevel painted = paintLevel(level);
+                writeEncryptedArchive(folder / "background.bn", "background.jpg",
+                                      painted.picture.encodeJpeg(kBackgroundQuality), password);
+                Canvas shown(kPictureWidth, kPictureHeight);
+                cairo_set_source_surface(shown.cr(), painted.picture.surface(), 0, 0);
+                cairo_paint(shown.cr());
+                for (size_t id = 0; id < level.items.size(); ++id) {
+                    const HiddenItem item =
+                        drawLevelItemHidden(painted, level, static_cast<int>(id));
+                    levelFacts[id].coveredShare = item.coveredShare;
+                    const std::string n = std::to_string(id);
+                    writeEncryptedArchive(folder / ("item_" + n + ".bn"), "item_" + n + ".png",
+                                          item.picture.encodePng(), password);
+                    // the tile shows the level as the player meets it, items included
+                    const ItemBox& box = level.items[id].placed.box;
+                    cairo_set_source_surface(shown.cr(), item.picture.surface(), box.x,
+                                             box.topRow());
+                    cairo_paint(shown.cr());
+                }
+                writeEncryptedArchive(folder / "icon.bn", "icon.jpg",
+                                      makeIconStrip(shown, number).encodeJpeg(), password);
+            });
+            for (size_t id = 0; id < level.items.size(); ++id) {
+                const std::string n = std::to_string(id);
+                const int kind = level.items[id].kind;
+                jobs.add(folder.string() + " find " + n, [=] {
+                    writeEncryptedArchive(folder / ("find_" + n + ".bn"), "find_" + n + ".png",
+                                          drawItemClear(kind).encodePng(), password);
+                });
             }
-            writeEncryptedArchive(folder / "icon.bn", "icon.jpg",
-                                  makeIconStrip(picture).encodeJpeg(), password);
-        });
-        for (int id = 0; id < static_cast<int>(items.size()); ++id) {
-            const std::string n = std::to_string(id);
-            jobs.add(folder.string() + " item " + n, [=, &items] {
-                writeEncryptedArchive(folder / ("item_" + n + ".bn"), "item_" + n + ".png",
-                                      drawLevelItemHidden(location, id, items[id]).encodePng(),
-                                      password);
-            });
-            jobs.add(folder.string() + " find " + n, [=] {
-                writeEncryptedArchive(folder / ("find_" + n + ".bn"), "find_" + n + ".png",
-                                      drawLevelItemClear(location, id).encodePng(), password);
-            });
         }
     }
 }
@@ -123,13 +139,8 @@ PackagePlan packagePlan() {
     PackagePlan plan;
     plan.documents.assign(kLevelDocuments, kLevelDocuments + kLevelDocumentCount);
     plan.parts.levels = true;
-    std::vector<std::string> names;
-    for (int location = 0; location < kLevelDocumentCount; ++location) {
-        names.push_back(levelLocationName(location));
-        plan.boxes.push_back(layoutItems(location, parseLevelDocument(plan.documents[location]),
-                                         levelItemAspects(location)));
-    }
-    plan.stages = stagePlan(names);
+    plan.design = designStages(plan.documents);
+    plan.stages = stageEntries(plan.design);
     plan.parts.interface = true;
     plan.parts.sounds = true;
     return plan;
@@ -142,15 +153,14 @@ bool buildPackage(const CommandLine& line) {
     std::printf("packager: building %s with %u threads\n", line.outDir.c_str(), jobs);
 
     const PackagePlan plan = packagePlan();
-    const std::vector<StageEntry>& stages = plan.stages;
-    const std::vector<std::vector<ItemBox>>& boxes = plan.boxes;
     const RequiredParts parts = plan.parts;
 
     std::vector<std::string> failures;
+    std::vector<std::vector<ItemFacts>> facts(plan.stages.size() * kLevelsPerStage);
     {
         Jobs all;
         submitFixedFiles(all, line);
-        submitLevelContent(all, line, stages, boxes);
+        submitLevelContent(all, line, plan, facts);
         all.add("interface", [&context] { ui::buildInterface(context); });
         all.add("sounds", [&context] { audio::buildSounds(context); });
         failures = all.run(jobs);
@@ -163,22 +173,26 @@ bool buildPackage(const CommandLine& line) {
     }
 
     std::printf("packager: checking the package\n");
-    const std::vector<std::string> violations =
-        checkPackage(CheckInput{line.outDir, line.password, plan.documents, boxes, parts, jobs});
+    CheckInput check{line.outDir, line.password, plan.documents, plan.design, facts, parts, jobs};
+    check.groundLimits = placesFromPainters();
+    if (line.previewDir) {
+        check.tableFile = *line.previewDir / kCheckTableName;
+    }
+    const std::vector<std::string> violations = checkPackage(check);
     for (const std::string& violation : violations) {
         std::fprintf(stderr, "packager: check: %s\n", violation.c_str());
+    }
+    // the level previews show a failed check's levels too, so its breaches can be seen
+    if (line.previewDir && parts.levels) {
+        std::printf("packager: writing the preview to %s\n", line.previewDir->c_str());
+        writePreview(PreviewInput{line.outDir, line.password, *line.previewDir, plan.design}, jobs);
     }
     if (!violations.empty()) {
         std::fprintf(stderr, "packager: %zu violations\n", violations.size());
         return false;
     }
-    // last, over the checked files, so that the list names exactly what is installed
-    writeTextFile(line.outDir / manifest::kManifestName, manifest::manifestText(line.outDir));
-    if (line.previewDir && parts.levels) {
-        std::printf("packager: writing the preview to %s\n", line.previewDir->c_str());
-        writePreview(PreviewInput{line.outDir, line.password, *line.previewDir, stages, boxes},
-                     jobs);
-    }
+    // last, over the checked files, so that the lists name exactly what is installed
+    manifest::writeManifests(line.outDir);
     if (line.previewDir && parts.interface) {
         ui::writeContactSheet(line.outDir, line.fontPath, *line.previewDir / "interface.png");
     }

@@ -4,7 +4,8 @@
 // all as jobs of one thread pool; then runs the content check and, on request, the preview.
 
 #include "CommandLine.hpp"
-#include "ItemLayout.hpp"
+#include "ContentCheck.hpp"
+#include "LevelPlan.hpp"
 #include "RequiredNames.hpp"
 #include "StagePlan.hpp"
 
@@ -15,10 +16,10 @@ namespace pkg {
 
 /// What the package holds, worked out before anything is drawn.
 struct PackagePlan {
-    RequiredParts parts;                     ///< the parts this packager was built with
-    std::vector<std::string> documents;      ///< the carried item documents
-    std::vector<StageEntry> stages;          ///< empty without the scenery library
-    std::vector<std::vector<ItemBox>> boxes; ///< item boxes by stage index
+    RequiredParts parts;                ///< the parts this packager was built with
+    std::vector<std::string> documents; ///< the carried item documents
+    std::vector<StageDesign> design;    ///< every stage's levels and items
+    std::vector<StageEntry> stages;     ///< the stage file's entries
 };
 
 /// The plan of this packager build.

@@ -1,10 +1,11 @@
 #pragma once
-// A picture of what was packed, for people: one PNG per location with its items in place,
-// outlined and numbered, and a contact sheet of every list picture. It is read back from the
-// package's archives, so it shows what the game will load.
+// Pictures of what was packed, for people, read back from the package's archives so they
+// show what the game will load: per level "<folder>.png", its photograph with its items in
+// place, every place of the location drawn in and every item outlined and numbered (listed
+// ones in yellow), and "<folder>_items.png", a sheet of its hidden pictures at 1:1 and at 3x;
+// and "items.png", a contact sheet of every stage's list pictures.
 
-#include "ItemLayout.hpp"
-#include "StagePlan.hpp"
+#include "LevelPlan.hpp"
 
 #include <filesystem>
 #include <string>
@@ -16,12 +17,10 @@ struct PreviewInput {
     std::filesystem::path packageDir;
     std::string password;
     std::filesystem::path previewDir;
-    std::vector<StageEntry> stages;                  ///< stage i shows at stages[i].location
-    std::vector<std::vector<ItemBox>> locationBoxes; ///< item boxes by stage index
+    std::vector<StageDesign> design;
 };
 
-/// Writes "<location>.png" per stage and "items.png"; throws std::runtime_error when an
-/// archive cannot be read.
+/// Writes the pictures above; throws std::runtime_error when an archive cannot be read.
 void writePreview(const PreviewInput& input, unsigned jobs);
 
 } // namespace pkg

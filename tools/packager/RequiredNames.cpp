@@ -72,8 +72,11 @@ std::vector<RequiredName> requiredNames(const std::vector<StageEntry>& stages,
     }
     std::set<std::string> locations;
     for (const StageEntry& stage : stages) {
-        if (locations.insert(stage.location).second) {
-            for (RequiredName& name : levelFolderNames(stage.location)) {
+        for (const StageLevel& level : stage.levels) {
+            if (!locations.insert(level.location).second) {
+                continue;
+            }
+            for (RequiredName& name : levelFolderNames(level.location)) {
                 names.push_back(std::move(name));
             }
         }

@@ -1,6 +1,6 @@
 #pragma once
-// The game's stages and levels: 15 stages, one per location, of six levels each. Every level
-// of a stage plays at the stage's location and asks for a range of six of its 21 items.
+// The game's stages and levels as the stage file lists them: 15 stages of six levels, every
+// level in its own folder under "levels" and asking for a range of its stage's 21 items.
 
 #include <string>
 #include <vector>
@@ -12,16 +12,16 @@ struct LevelRange {
     int end = 0;   ///< last item index, inclusive
 };
 
-struct StageEntry {
-    std::string location;           ///< folder under "levels"
-    std::vector<LevelRange> levels; ///< in play order
+struct StageLevel {
+    std::string location; ///< folder under "levels"
+    LevelRange range;
 };
 
-/// The ranges every stage uses, in play order.
-const std::vector<LevelRange>& stageLevelRanges();
-/// One stage per location name, in the given order.
-std::vector<StageEntry> stagePlan(const std::vector<std::string>& locationNames);
-/// The stage file "levels/stages.xml" for the plan, written by the package-format library.
+struct StageEntry {
+    std::vector<StageLevel> levels; ///< in play order
+};
+
+/// The stage file "levels/stages.xml" for the stages, written by the package-format library.
 std::string stagesXml(const std::vector<StageEntry>& stages);
 
 } // namespace pkg

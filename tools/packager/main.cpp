@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
     }
     try {
         if (line.designPositionsFile) {
-            pkg::writeTextFile(*line.designPositionsFile,
-                               pkg::levelDocumentsHeader(pkg::designLevelPositions()));
+            pkg::writeTextFile(
+                *line.designPositionsFile,
+                pkg::levelDocumentsHeader(pkg::designLevelPositions(line.jobs ? line.jobs : 8)));
             std::printf("packager: wrote %s\n", line.designPositionsFile->c_str());
             return 0;
         }

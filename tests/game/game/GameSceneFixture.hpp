@@ -50,8 +50,8 @@ namespace game_test {
 namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60.0f;
-// the real package's first stage and the location of its levels
-constexpr const char* kGarden = "levels/garden/";
+// the real package's first level and its folder
+constexpr const char* kGarden = "levels/garden_1/";
 
 inline void expectRect(const eng::Rect& actual, const eng::Rect& expected,
                        float tolerance = 0.01f) {

@@ -1,5 +1,6 @@
-// A damaged package named once at start: a whole one says nothing; each damage is named in
-// one log line and the message box, with the file and what is wrong.
+// A damaged package named at start, and a damaged level when it starts: a whole one says
+// nothing; each damage is named in one log line and the message box, with the file and what
+// is wrong.
 
 #include "Classes/utils/PackageCheck.hpp"
 #include "Classes/utils/PackageConfig.hpp"
@@ -68,7 +69,7 @@ TEST_F(PackageCheckTest, NamesEachDamageInOneLogLineAndTheMessageBox) {
              pkg::writeTextFile(r + "/package.conf",
                                 "archive_password=" + std::string(32, 'x') + "\n");
          },
-         "package.conf: archive_password does not open the archives (levels/"},
+         "package.conf: archive_password does not open the archives ("},
         {"sheet missing", [](const std::string& r) { fs::remove(r + "/buttons.plist"); },
          "buttons.plist: missing"},
         {"stage file empty",
@@ -96,6 +97,21 @@ TEST_F(PackageCheckTest, NamesEachDamageInOneLogLineAndTheMessageBox) {
             << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
     }
+}
+
+TEST_F(PackageCheckTest, ALevelsFilesAreNamedWhenTheLevelStartsNotAtStart) {
+    const std::string folder = "levels/garden_1/";
+    fs::resize_file(mPackage + "/" + folder + "item_3.bn", 10);
+    EXPECT_EQ(check(), "") << "start-up reads no level's files";
+    ::testing::internal::CaptureStderr();
+    const auto damages = PackageCheck::runLevel(folder);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(damages.size(), 1u);
+    EXPECT_EQ(damages[0].path, folder + "item_3.bn");
+    EXPECT_NE(said.find(": " + folder + "item_3.bn: truncated (10 of "), std::string::npos) << said;
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(PackageCheck::runLevel("levels/garden_2/").empty());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(PackageCheck, MessageNamesTheFirstDamageAndHowManyMore) {

@@ -28,14 +28,23 @@ std::vector<unsigned char> patterned(std::size_t size, unsigned seed) {
     return bytes;
 }
 
-// a package of three files and an archive, with its list
+const std::string kLevelFolder = "levels/a/";
+
+// a package of three files and a level folder with an archive, with their lists
 void writePackage(const fs::path& root) {
     pkg::writeFile(root / "star.png", patterned(900, 1));
     pkg::writeFile(root / "levels/stages.xml", patterned(300, 2));
     pkg::writeEncryptedArchive(root / "levels/a/icon.bn", "icon.jpg", patterned(5000, 3),
                                kPassword);
     pkg::writeTextFile(root / "package.conf", "archive_password=" + kPassword + "\n");
-    pkg::writeTextFile(root / manifest::kManifestName, manifest::manifestText(root));
+    manifest::writeManifests(root);
+}
+
+// what the game's check names for a path: the start's list, or the level folder's when the
+// path lies in it
+std::vector<manifest::Damage> checkFor(const fs::path& root, const std::string& path) {
+    return path.rfind(kLevelFolder, 0) == 0 ? manifest::checkFolder(root, kLevelFolder)
+                                            : manifest::checkPackage(root);
 }
 
 std::vector<unsigned char> randomBytes(std::size_t size) {
@@ -51,20 +60,24 @@ void truncate(const fs::path& file) {
     fs::resize_file(file, fs::file_size(file) / 2);
 }
 
-TEST(PackageManifest, ListsEveryFileButItselfAndTheConfiguration) {
+TEST(PackageManifest, ListsEveryFileButTheListsAndTheConfigurationAndLevelFoldersApart) {
     TempDir dir;
     const fs::path root = dir.file("package");
     writePackage(root);
-    const auto entries = manifest::parseManifest(manifest::manifestText(root));
-    ASSERT_TRUE(entries);
-    std::vector<std::string> paths;
-    for (const manifest::Entry& entry : *entries) {
-        paths.push_back(entry.path);
-        EXPECT_EQ(entry.size, fs::file_size(root / entry.path)) << entry.path;
-    }
-    EXPECT_EQ(paths,
-              (std::vector<std::string>{"levels/a/icon.bn", "levels/stages.xml", "star.png"}));
+    const auto listed = [](const fs::path& folder) {
+        const auto bytes = pkg::readFile(folder / manifest::kManifestName);
+        const auto entries = manifest::parseManifest(std::string(bytes.begin(), bytes.end()));
+        std::vector<std::string> paths;
+        for (const manifest::Entry& entry : entries.value_or(std::vector<manifest::Entry>{})) {
+            paths.push_back(entry.path);
+            EXPECT_EQ(entry.size, fs::file_size(folder / entry.path)) << entry.path;
+        }
+        return paths;
+    };
+    EXPECT_EQ(listed(root), (std::vector<std::string>{"levels/stages.xml", "star.png"}));
+    EXPECT_EQ(listed(root / kLevelFolder), std::vector<std::string>{"icon.bn"});
     EXPECT_TRUE(manifest::checkPackage(root).empty());
+    EXPECT_TRUE(manifest::checkFolder(root, kLevelFolder).empty());
 }
 
 // An archive's fingerprint is its first entry's CRC, however the archive ends: the quick
@@ -134,6 +147,9 @@ TEST(PackageManifest, NamesEachDamage) {
         {"list random",
          [](const fs::path& r) { pkg::writeFile(r / manifest::kManifestName, randomBytes(500)); },
          manifest::kManifestName, "not a file list"},
+        {"level list missing",
+         [](const fs::path& r) { fs::remove(r / kLevelFolder / manifest::kManifestName); },
+         kLevelFolder + manifest::kManifestName, "missing or unreadable"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,8 +157,11 @@ TEST(PackageManifest, NamesEachDamage) {
         const fs::path root = dir.file("package");
         writePackage(root);
         c.damage(root);
-        const std::vector<manifest::Damage> damages = manifest::checkPackage(root);
+        const std::vector<manifest::Damage> damages = checkFor(root, c.path);
         ASSERT_EQ(damages.size(), 1u);
+        if (c.path.rfind(kLevelFolder, 0) == 0) {
+            EXPECT_TRUE(manifest::checkPackage(root).empty()) << "start-up reads no level";
+        }
         EXPECT_EQ(damages[0].path, c.path);
         EXPECT_EQ(damages[0].problem.rfind(c.problem, 0), 0u) << damages[0].problem;
     }

@@ -89,9 +89,9 @@ TEST_F(GlLevelMenu, FirstStartOpensOnlyTheFirstLevelOnPageZero) {
         EXPECT_EQ(tile(i)->getStageId(), i / 6) << "one stage per page";
         EXPECT_FALSE(marked(i));
     }
-    EXPECT_EQ(tile(0)->getLocation(), "levels/garden/");
+    EXPECT_EQ(tile(0)->getLocation(), "levels/garden_1/");
     EXPECT_EQ(tile(0)->getStart(), 0u);
-    EXPECT_EQ(tile(0)->getEnd(), 5u);
+    EXPECT_EQ(tile(0)->getEnd(), 4u);
     EXPECT_EQ(menu()->getFirstLevelMenuItem(), tile(0));
     eng::Node* overlays = menu()->getChildByTag(5);
     ASSERT_NE(overlays, nullptr);

@@ -1,0 +1,25 @@
+#pragma once
+// The packager's one door to the scenery: a level's painted variant with its places, cover
+// and light, the places of a location, and which kinds rest how and belong where. Everything
+// else of the packager asks here, so the scenery's side can change behind it.
+
+#include "art/Scene.hpp"
+
+#include <vector>
+
+namespace pkg {
+
+/// Paints variant canvas.variant of the location into the canvas's contexts and fills its
+/// places and light.
+void paintLevelScene(art::SceneCanvas& canvas, int location);
+/// The places of the location, the same in every variant.
+std::vector<art::Place> levelPlaces(int location);
+/// How the kind may rest (art::ItemRest flags); never 0.
+unsigned kindRests(int kind);
+/// The kinds that belong in the location, best fitting first.
+std::vector<int> kindPool(int location);
+/// False while the places are derived here rather than declared by the painters: the content
+/// check then measures the ground around each item but cannot hold the old pictures to it.
+bool placesFromPainters();
+
+} // namespace pkg
