@@ -66,13 +66,16 @@ double coveredShare(cairo_surface_t* cover, int x, int top, int w, int h) {
     return total ? static_cast<double>(covered) / total : 0;
 }
 
-// The first stage's positions are carried by the game: the garden must have a place under each.
+// The first stage's positions are carried by the game: the garden must have a place under each,
+// free of cover.
 TEST(ScenePlaces, EveryFixedGardenPositionRestsOnAPlace) {
     constexpr double kBox = 48;
     constexpr double kSlack = 3;
     const std::string document = kLevelDocuments[0];
     const std::regex item(R"re(<item x="(\d+)" y="(\d+)"/>)re");
+    constexpr int kTallest = 64;
     const std::vector<art::Place> places = art::locationPlaces(0);
+    const Painted garden = paintVariant(0, 0);
     int id = 0;
     for (auto it = std::sregex_iterator(document.begin(), document.end(), item);
          it != std::sregex_iterator(); ++it, ++id) {
@@ -92,6 +95,12 @@ TEST(ScenePlaces, EveryFixedGardenPositionRestsOnAPlace) {
         });
         EXPECT_TRUE(rests) << "item " << id << " at (" << (*it)[1] << ", " << (*it)[2]
                            << ") rests on nothing";
+        // the first stage opens the game: its shared positions stay clear of foreground
+        EXPECT_EQ(coveredShare(garden.cover.get(), static_cast<int>(left),
+                               static_cast<int>(bottom) - kTallest, static_cast<int>(kBox),
+                               kTallest),
+                  0)
+            << "item " << id << " is covered";
     }
     EXPECT_EQ(id, art::kItemsPerLocation);
 }

@@ -208,40 +208,40 @@ void cottage(Brush& b) {
 
 void pottingBench(Brush& b, Rng& rng, Rng& looks) {
     cairo_t* cr = b.cr;
-    softShadow(cr, 890, kBenchFloorY + 2, 140, 14, 0.45);
-    for (double x : {778.0, 996.0}) {
+    softShadow(cr, 865, kBenchFloorY + 2, 115, 14, 0.45);
+    for (double x : {778.0, 946.0}) {
         cairo_rectangle(cr, x, kBenchShelfY - 50, 10, kBenchFloorY - kBenchShelfY + 50);
         fillLinear(cr, x, 0, x + 10, 0, shade(kWood, 0.1), shade(kWood, -0.4));
         cairo_new_path(cr);
     }
-    for (double x : {786.0, 986.0}) {
+    for (double x : {786.0, 936.0}) {
         cairo_rectangle(cr, x, kBenchTopY, 12, kBenchFloorY - kBenchTopY);
         fillLinear(cr, x, 0, x + 12, 0, shade(kWood, 0.2), shade(kWood, -0.3));
         cairo_new_path(cr);
     }
     // back boards between shelf and worktop
-    planks(cr, 788, kBenchShelfY + 8, 208, kBenchTopY - kBenchShelfY - 8, 26, true,
+    planks(cr, 788, kBenchShelfY + 8, 158, kBenchTopY - kBenchShelfY - 8, 26, true,
            shade(kWood, -0.2), rng);
-    shelf(cr, 772, kBenchShelfY, 232, kWood);
-    cairo_rectangle(cr, 770, kBenchTopY, 240, 14);
+    shelf(cr, 772, kBenchShelfY, 182, kWood);
+    cairo_rectangle(cr, 770, kBenchTopY, 190, 14);
     fillLinear(cr, 0, kBenchTopY, 0, kBenchTopY + 14, shade(kWood, 0.35), shade(kWood, -0.35));
     cairo_new_path(cr);
-    grain(cr, 770, kBenchTopY, 240, 14, 0.5, 0.5);
+    grain(cr, 770, kBenchTopY, 190, 14, 0.5, 0.5);
     // what the gardener keeps there changes from day to day
-    clutter(cr, 880, kBenchShelfY, 110, 0.7, looks);
-    clutter(cr, 900, kBenchTopY, 100, 0.75, looks);
-    for (int i = 0; i < 4; ++i) {
-        const double x = 800 + i * 48 + looks.range(-6, 6);
+    clutter(cr, 860, kBenchShelfY, 86, 0.7, looks);
+    clutter(cr, 884, kBenchTopY, 70, 0.75, looks);
+    for (int i = 0; i < 3; ++i) {
+        const double x = 800 + i * 44 + looks.range(-6, 6);
         pottedPlant(cr, x, kBenchFloorY - 2, 44 + looks.range(-6, 8), hex(0xb8643a),
                     b.leaf(hex(0x4a8a3a)), b.mood.lightX, looks);
     }
     // an empty pot at the front, before whatever lies under the worktop
-    cairo_move_to(cr, 944, kBenchFloorY + 4);
-    cairo_line_to(cr, 972, kBenchFloorY + 4);
-    cairo_line_to(cr, 977, kBenchFloorY - 20);
-    cairo_line_to(cr, 939, kBenchFloorY - 20);
+    cairo_move_to(cr, 904, kBenchFloorY + 4);
+    cairo_line_to(cr, 930, kBenchFloorY + 4);
+    cairo_line_to(cr, 935, kBenchFloorY - 20);
+    cairo_line_to(cr, 899, kBenchFloorY - 20);
     cairo_close_path(cr);
-    fillLinear(cr, 939, 0, 977, 0, hex(0xd07a4a), hex(0x8a4426));
+    fillLinear(cr, 899, 0, 935, 0, hex(0xd07a4a), hex(0x8a4426));
     b.coverFill();
 }
 
@@ -264,9 +264,9 @@ void raisedBed(Brush& b, Rng& rng, Rng& looks) {
                looks.range(4, 7), b.mood.blossom ? hex(0xf4a0c0) : hex(0xe84a4a));
     }
     // a trailing leaf spills over the edge
-    cairo_move_to(cr, 700, kBedEdgeY - 6);
-    cairo_curve_to(cr, 712, kBedEdgeY + 2, 722, kBedEdgeY + 14, 716, kBedEdgeY + 26);
-    cairo_curve_to(cr, 730, kBedEdgeY + 12, 724, kBedEdgeY - 4, 700, kBedEdgeY - 6);
+    cairo_move_to(cr, 600, kBedEdgeY - 6);
+    cairo_curve_to(cr, 612, kBedEdgeY + 2, 622, kBedEdgeY + 14, 616, kBedEdgeY + 26);
+    cairo_curve_to(cr, 630, kBedEdgeY + 12, 624, kBedEdgeY - 4, 600, kBedEdgeY - 6);
     setColor(cr, b.leaf(hex(0x3f7a2e)));
     b.coverFill();
 }
@@ -285,12 +285,12 @@ std::vector<Place> gardenPlaces() {
         surfaceAt(772, 848, kBasketY, 0.72, "hanging basket"),
         surfaceAt(476, 604, kWindowBoxY, 0.7, "window box"),
         surfaceAt(362, 430, kBarrelY, 0.72, "rain barrel"),
-        surfaceAt(776, 1000, kBenchShelfY, 0.8, "bench shelf"),
-        surfaceAt(774, 1006, kBenchTopY, 0.82, "bench top"),
-        zoneAt(792, kBenchTopY + 18, 984, kBenchFloorY, 0.82, "under the bench"),
+        surfaceAt(776, 950, kBenchShelfY, 0.8, "bench shelf"),
+        surfaceAt(774, 956, kBenchTopY, 0.82, "bench top"),
+        zoneAt(792, kBenchTopY + 18, 934, kBenchFloorY, 0.82, "under the bench"),
         surfaceAt(548, 780, kBedEdgeY, 0.8, "raised bed edge"),
-        surfaceAt(540, 790, 608, 0.86, "path by the bed"),
-        surfaceAt(960, kW - 8, 616, 0.86, "lawn by the wall"),
+        surfaceAt(540, 772, 608, 0.86, "path by the bed"),
+        surfaceAt(962, kW - 8, 616, 0.86, "lawn by the wall"),
         surfaceAt(8, 330, 643, 0.87, "lawn under the tree"),
         surfaceAt(96, 280, 751, 0.96, "border 1"),
         surfaceAt(290, 430, 774, 0.98, "border 2"),
@@ -363,20 +363,20 @@ void paintGarden(SceneCanvas& canvas) {
     pottedPlant(cr, 1120, 760, 100, hex(0xb8643a), brush.leaf(hex(0x4a8a3a)), mood.lightX, looks);
     // foreground that stands in front of some resting spots: the same in every variant
     const Rgb blade = brush.leaf(hex(0x4a8a32));
-    coverTuft(brush, 150, 751, 26, 40, blade, 211);
-    coverTuft(brush, 330, 774, 22, 44, blade, 212);
-    coverTuft(brush, 470, 798, 30, 46, blade, 213);
-    coverTuft(brush, 1000, 616, 26, 30, blade, 214);
+    coverTuft(brush, 214, 751, 26, 40, blade, 211);
+    coverTuft(brush, 296, 774, 20, 44, blade, 212);
+    coverTuft(brush, 524, 798, 30, 46, blade, 213);
+    coverTuft(brush, 1052, 616, 24, 30, blade, 214);
     coverTuft(brush, 260, 643, 24, 28, blade, 215);
     coverTuft(brush, 930, 770, 26, 40, blade, 216);
     // window-box flowers over the box's front
     for (int i = 0; i < 7; ++i) {
-        ellipse(cr, 538 + i * 5, kWindowBoxY + 2 - (i % 3) * 6, 8, 6);
+        ellipse(cr, 580 + i * 3.5, kWindowBoxY + 2 - (i % 3) * 6, 8, 6);
         setColor(cr, brush.leaf(hex(0x3f7a2e)));
         brush.coverFill();
     }
-    // a leaf cluster hangs in front of the third limb's tip
-    ellipse(cr, 276, kBranchY[2] - 6, 10, 16);
+    // a leaf cluster hangs in front of the lowest limb's tip
+    ellipse(cr, 324, kBranchY[3] - 6, 10, 16);
     setColor(cr, brush.leaf(hex(0x3a6a2a)));
     brush.coverFill();
     if (!mood.night) {

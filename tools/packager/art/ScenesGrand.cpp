@@ -347,6 +347,13 @@ void paintGreenhouse(SceneCanvas& canvas) {
         flower(cr, 340 + looks.range(0, 560), looks.range(590, 640), looks.range(5, 8),
                i % 2 ? hex(0xe84a6a) : hex(0xf4d040));
     }
+    // seed trays and spare pots kept under the table
+    for (int i = 0; i < 4; ++i) {
+        const double px = 370 + i * 140 + looks.range(-10, 10);
+        pottedPlant(cr, px, 796, looks.range(40, 60), hex(0xb8643a), brush.leaf(hex(0x5a9a42)), 1,
+                    looks);
+    }
+    clutter(cr, 430, 796, 120, 0.7, looks);
     // ferns in the front, before the floor's resting spots
     brush.coverBegin();
     fern(cr, 60, 800, 140, hex(0x4a8a3a), rng);
@@ -449,6 +456,11 @@ void paintCastleHall(SceneCanvas& canvas) {
     }
     clutter(cr, 250, 380, 110, 0.7, looks);
     clutter(cr, 830, 380, 110, 0.7, looks);
+    // goblets, caskets and sacks left about the hall
+    clutter(cr, 180, 614, 120, 0.7, looks);
+    clutter(cr, 930, 614, 120, 0.7, looks);
+    clutter(cr, 10, 792, 260, 1.1, looks);
+    clutter(cr, 840, 792, 220, 1.1, looks);
     for (double sx : {180.0, 1000.0}) {
         for (int k = -1; k <= 1; k += 2) {
             cairo_save(cr);
@@ -513,7 +525,10 @@ std::vector<Place> workshopPlaces() {
     for (double hx : kWorkshopPegX) {
         places.push_back(hookAt(hx + 4, kWorkshopPegY + 6, 0.74, numbered("peg", n++)));
     }
-    groundBands(places, "floor", 0, kW, 720, 790, 35, 560, 0.86);
+    // the small barrel stands nearer than the back rows
+    groundBands(places, "floor", 0, 190, 720, 755, 35, 560, 0.86);
+    groundBands(places, "floor right", 290, kW, 720, 755, 35, 560, 0.86);
+    places.push_back(surfaceAt(0, kW, 792, 1.0, "floor front"));
     return places;
 }
 
@@ -528,7 +543,8 @@ std::vector<Place> greenhousePlaces() {
         const double hx = 150 + i * 300;
         places.push_back(surfaceAt(hx - 38, hx + 38, 220, 0.72, numbered("hanging basket", i + 1)));
     }
-    groundBands(places, "floor", 0, kW, 730, 790, 30, 600, 0.86);
+    places.push_back(zoneAt(330, 712, 870, 794, 0.98, "under the table"));
+    places.push_back(surfaceAt(0, kW, 794, 1.0, "floor"));
     return places;
 }
 
@@ -545,7 +561,10 @@ std::vector<Place> castleHallPlaces() {
     for (double hx : kCastleHookX) {
         places.push_back(hookAt(hx + 5, kCastleHookY + 8, 0.76, numbered("wall hook", n++)));
     }
-    groundBands(places, "floor", 0, kW, 690, 790, 50, 600, 0.84);
+    // the chests and the barrel stand on the floor: nothing rests behind them at their feet
+    places.push_back(surfaceAt(400, 880, 690, groundDepth(690, 600, 0.84), "floor 1"));
+    places.push_back(surfaceAt(0, 1060, 750, groundDepth(750, 600, 0.84), "floor 2"));
+    places.push_back(surfaceAt(0, kW, 792, 1.0, "floor 3"));
     return places;
 }
 

@@ -362,6 +362,11 @@ void paintAttic(SceneCanvas& canvas) {
     brush.lamp(700, 520, 90, hex(0xffc070));
     clutter(cr, 80, 440, 120, 0.9, looks);
     clutter(cr, 650, 720, 90, 0.8, looks);
+    // forgotten odds and ends on the cabinet and over the floor
+    clutter(cr, 1016, 460, 160, 0.7, looks);
+    clutter(cr, 20, 792, 260, 1.1, looks);
+    clutter(cr, 640, 792, 240, 1.0, looks);
+    clutter(cr, 300, 742, 120, 0.9, looks);
     // a book fallen over the trunk's lid
     cairo_save(cr);
     cairo_translate(cr, 500, 562);
@@ -448,8 +453,18 @@ void paintLibrary(SceneCanvas& canvas) {
         cairo_new_path(cr);
     }
     window(cr, 440, 60, 240, 380, hex(0x4a2a18), brush.mood.skyTop, brush.mood.skyLow, true);
+    cairo_rectangle(cr, 428, 434, 264, 14);
+    fillLinear(cr, 0, 434, 0, 448, hex(0x8a5a32), hex(0x3a2214));
+    cairo_new_path(cr);
+    clutter(cr, 500, 436, 120, 0.6, looks);
     curtain(cr, 390, 40, 70, 460, hex(0x7a2a2a));
     curtain(cr, 660, 40, 70, 460, hex(0x7a2a2a));
+    // the curtains' folds fall before the sill's ends
+    for (double fx : {446.0, 650.0}) {
+        cairo_rectangle(cr, fx, 400, 24, 70);
+        fillLinear(cr, fx, 0, fx + 24, 0, hex(0x8a3a3a), hex(0x4a1a1a));
+        brush.coverFill();
+    }
     planks(cr, 0, 620, kW, 180, 36, false, hex(0x6a4228), rng);
     rug(cr, 600, 720, 420, 70, hex(0x8a2a2a), hex(0xd8a040));
     lightShaft(cr, 460, 100, 200, 420, 700, 160, 0.16);
@@ -500,6 +515,9 @@ void paintBedroom(SceneCanvas& canvas) {
     fillLinear(cr, 0, 520, 0, 560, hex(0xf4f0ec), hex(0xb8b0a8));
     cairo_new_path(cr);
     window(cr, 80, 90, 240, 300, hex(0xf4f0ec), brush.mood.skyTop, brush.mood.skyLow, false);
+    cairo_rectangle(cr, 70, 388, 260, 12);
+    fillLinear(cr, 0, 388, 0, 400, hex(0xfaf6f0), hex(0xa8a098));
+    cairo_new_path(cr);
     curtain(cr, 40, 70, 90, 380, hex(0x6a8ac8));
     curtain(cr, 280, 70, 90, 380, hex(0x6a8ac8));
     brush.lamp(1110, 440, 260, hex(0xffc890));
@@ -586,14 +604,15 @@ std::vector<Place> kitchenPlaces() {
     for (double hx : {941.0, 1025.0, 1109.0}) {
         places.push_back(hookAt(hx, 244, 0.76, numbered("rack hook", n++)));
     }
-    groundBands(places, "floor", 0, kW, 722, 792, 35, 640, 0.86);
+    // the crate stands nearer than the floor's back rows
+    groundBands(places, "floor", 0, 815, 722, 757, 35, 640, 0.86);
+    places.push_back(surfaceAt(0, kW, 792, 1.0, "floor front"));
     return places;
 }
 
 std::vector<Place> atticPlaces() {
     std::vector<Place> places = {
         zoneAt(74, 396, 206, 444, 0.82, "on the crates"),
-        surfaceAt(196, 240, 544, 0.86, "crate ledge"),
         surfaceAt(340, 620, 560, 0.86, "trunk lid"),
         surfaceAt(704, 816, 562, 0.88, "barrel top"),
         surfaceAt(1006, 1186, 460, 0.84, "cabinet top"),
@@ -603,7 +622,11 @@ std::vector<Place> atticPlaces() {
     for (const auto& peg : kAtticPegs) {
         places.push_back(hookAt(peg[0], peg[1] + 4, 0.72, numbered("washing line", n++)));
     }
-    groundBands(places, "floor", 0, kW, 640, 790, 50, 560, 0.84);
+    // open boards between the crates, the trunk, the barrel and the cabinet
+    places.push_back(surfaceAt(248, 326, 700, 0.9, "floor by the crates"));
+    places.push_back(surfaceAt(826, 1004, 700, 0.9, "floor by the barrel"));
+    places.push_back(surfaceAt(0, 896, 745, 0.95, "floor 1"));
+    places.push_back(surfaceAt(0, kW, 792, 1.0, "floor 2"));
     return places;
 }
 
@@ -618,8 +641,12 @@ std::vector<Place> libraryPlaces() {
         }
     }
     places.push_back(surfaceAt(434, 766, 554, 0.86, "desk"));
+    places.push_back(surfaceAt(446, 674, 434, 0.76, "window sill"));
     places.push_back(zoneAt(30, 730, 170, 780, 0.98, "book pile"));
-    groundBands(places, "floor", 0, kW, 690, 790, 50, 620, 0.86);
+    // the armchair, the globe and the plant stand nearer than the back rows
+    places.push_back(surfaceAt(360, 816, 690, 0.9, "floor 1"));
+    places.push_back(surfaceAt(270, 816, 740, 0.95, "floor 2"));
+    places.push_back(surfaceAt(0, kW, 792, 1.0, "floor 3"));
     return places;
 }
 
@@ -633,7 +660,10 @@ std::vector<Place> bedroomPlaces() {
         zoneAt(492, 410, 660, 478, 0.82, "by the pillows"),
         surfaceAt(884, 1026, 694, 0.96, "toy box"),
     };
-    groundBands(places, "floor", 0, kW, 600, 790, 45, 560, 0.84);
+    // the toy box stands nearer than the back rows
+    groundBands(places, "floor", 330, 876, 670, 750, 40, 560, 0.84);
+    groundBands(places, "floor by the cabinet", 1034, kW, 670, 750, 40, 560, 0.84);
+    places.push_back(surfaceAt(330, kW, 792, 1.0, "floor front"));
     return places;
 }
 

@@ -460,8 +460,7 @@ std::vector<Place> beachPlaces() {
     for (auto [x0, x1, y] : {std::array<double, 3>{200, 540, 668},
                              {0, 420, 766},
                              {520, 1080, 744},
-                             {520, 1180, 792},
-                             {1160 - 60, 1196, 710}}) {
+                             {520, 1180, 792}}) {
         places.push_back(surfaceAt(x0, x1, y, groundDepth(y, 480, 0.62),
                                    numbered("sand", static_cast<int>(places.size()))));
     }
@@ -480,7 +479,10 @@ std::vector<Place> forestPlaces() {
     places.push_back(zoneAt(390, 540, 530, 612, 0.8, "among the roots 2"));
     places.push_back(zoneAt(950, 540, 1090, 612, 0.8, "among the roots 3"));
     places.push_back(zoneAt(20, 700, 300, 790, 0.95, "leaf litter"));
-    groundBands(places, "forest floor", 0, kW, 660, 780, 40, 520, 0.66);
+    // the log lies nearer than the first row of the floor, which runs on either side of it
+    places.push_back(surfaceAt(0, 330, 660, groundDepth(660, 520, 0.66), "forest floor 1"));
+    places.push_back(surfaceAt(790, kW, 660, groundDepth(660, 520, 0.66), "forest floor 2"));
+    groundBands(places, "forest floor row", 0, kW, 700, 780, 40, 520, 0.66);
     return places;
 }
 
@@ -497,7 +499,7 @@ std::vector<Place> desertCampPlaces() {
         surfaceAt(0, 340, 700, 0.9, "sand 1"),
         surfaceAt(0, 340, 784, 0.98, "sand 2"),
         surfaceAt(620, 1050, 792, 1.0, "sand 3"),
-        surfaceAt(960, 1190, 730, 0.94, "sand 4"),
+        surfaceAt(910, 1056, 730, 0.94, "sand 4"),
     };
     // hooks along the lantern rope, between the lanterns
     for (int i = 0; i < 4; ++i) {

@@ -835,7 +835,12 @@ std::vector<Place> harbourPlaces() {
         zoneAt(140, 672, 262, 716, 0.92, "in the rope coil"),
         zoneAt(576, 718, 690, 780, 0.96, "in the lobster pot"),
     };
-    groundBands(places, "pier", 0, kW, 640, 790, 50, 560, 0.8);
+    // the pier's open boards, clear of the crates, barrels and fish boxes standing nearer
+    for (auto [x0, x1, y] :
+         {std::array<double, 3>{330, 750, 640}, {330, 750, 690}, {330, 556, 740}, {330, kW, 792}}) {
+        places.push_back(surfaceAt(x0, x1, y, groundDepth(y, 560, 0.8),
+                                   numbered("pier", static_cast<int>(places.size()))));
+    }
     int n = 1;
     for (double hx : {372.0, 420.0, 468.0, 516.0}) {
         places.push_back(hookAt(hx + 4, 512, 0.84, numbered("net rack hook", n++)));
@@ -879,7 +884,17 @@ std::vector<Place> winterVillagePlaces() {
         surfaceAt(978, 1042, 612, 0.9, "barrel"),
         surfaceAt(504, 656, 690, 0.94, "sledge"),
     };
-    groundBands(places, "snow", 100, 1060, 530, 780, 50, 420, 0.68);
+    // open snow, clear of the fence, the sledge, the snowman and the pines standing nearer
+    for (auto [x0, x1, y] : {std::array<double, 3>{430, 1000, 530},
+                             {430, 1000, 580},
+                             {100, 890, 636},
+                             {140, 330, 690},
+                             {700, 890, 690},
+                             {140, 1000, 760},
+                             {140, kW, 792}}) {
+        places.push_back(surfaceAt(x0, x1, y, groundDepth(y, 420, 0.68),
+                                   numbered("snow", static_cast<int>(places.size()))));
+    }
     return places;
 }
 
@@ -904,7 +919,12 @@ std::vector<Place> stationPlaces() {
             places.push_back(hookAt(lx + side * 22, 462, 0.86, numbered("lamp hook", n++)));
         }
     }
-    groundBands(places, "platform", 0, kW, 700, 790, 45, 540, 0.8);
+    // open platform, clear of the benches, cases and trolley standing nearer
+    for (auto [x0, x1, y] :
+         {std::array<double, 3>{372, 788, 598}, {0, 396, 704}, {0, 396, 748}, {0, kW, 792}}) {
+        places.push_back(surfaceAt(x0, x1, y, groundDepth(y, 540, 0.8),
+                                   numbered("platform", static_cast<int>(places.size()))));
+    }
     return places;
 }
 
