@@ -63,7 +63,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     return true;
 }
 
-// A level in play with no overlay open comes back with the pause menu shown.
+// A level in play with no overlay open comes back with the pause menu shown. A progress write
+// that a lock kept back is tried again: the process may not come back.
 void GameApplication::applicationDidEnterBackground() {
     eng::Director* director = eng::Director::getInstance();
     eng::Scene* running = director->getRunningScene();
@@ -76,6 +77,7 @@ void GameApplication::applicationDidEnterBackground() {
     director->pause();
     director->stopAnimation();
     SoundManager::pauseBackgroundMusic();
+    DBManager::storeKeptWrites();
 }
 
 void GameApplication::applicationWillEnterForeground() {

@@ -82,6 +82,17 @@ JNIEXPORT jintArray JNICALL Java_com_corvantis_host_NativeBridge_getDrawableSize
     return result;
 }
 
+JNIEXPORT jintArray JNICALL Java_com_corvantis_host_NativeBridge_getWindowSize(JNIEnv* env,
+                                                                               jclass) {
+    const eng::Size size = NativeHost::getInstance().getGlue().getSurface().getWindowSize();
+    const jint values[2] = {static_cast<jint>(size.width), static_cast<jint>(size.height)};
+    jintArray result = env->NewIntArray(2);
+    if (result) {
+        env->SetIntArrayRegion(result, 0, 2, values);
+    }
+    return result;
+}
+
 JNIEXPORT jdouble JNICALL Java_com_corvantis_host_NativeBridge_getAnimationInterval(JNIEnv*,
                                                                                     jclass) {
     return eng::Director::getInstance()->getAnimationInterval();

@@ -18,3 +18,7 @@ SQLiteDatabase::SQLiteDatabase(const std::string& path, int flags) {
 SQLiteDatabase::~SQLiteDatabase() {
     sqlite3_close_v2(mHandle);
 }
+
+void SQLiteDatabase::setBusyTimeout(int milliseconds) {
+    sqlite3_busy_timeout(mHandle, milliseconds);
+}

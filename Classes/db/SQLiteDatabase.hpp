@@ -15,6 +15,10 @@ class SQLiteDatabase {
     SQLiteDatabase(const SQLiteDatabase&) = delete;
     SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
 
+    /// How long a statement waits for another connection's lock before it fails busy;
+    /// 0 fails at once.
+    void setBusyTimeout(int milliseconds);
+
     /// The raw connection, for statements.
     sqlite3* getHandle() const { return mHandle; }
 

@@ -3,8 +3,11 @@
 #include "Classes/utils/PackageConfig.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/MessageBox.hpp"
+#include "tools/archive/PasswordArchive.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -12,6 +15,49 @@ constexpr const char* kTitle = "Damaged installation";
 
 std::string describe(const manifest::Damage& damage) {
     return damage.path + ": " + damage.problem;
+}
+
+bool named(const std::vector<manifest::Damage>& damages, const std::string& path) {
+    return std::any_of(damages.begin(), damages.end(),
+                       [&path](const manifest::Damage& damage) { return damage.path == path; });
+}
+
+// A well-formed password that is not the archives' own would leave every picture out without
+// a word, so the smallest archive the list finds whole is read with it: it fails its check
+// byte, or (one time in 256) the CRC at its end.
+std::optional<manifest::Damage> passwordDamage(const std::string& root,
+                                               const std::vector<manifest::Damage>& damages) {
+    if (named(damages, manifest::kManifestName)) {
+        return std::nullopt;
+    }
+    const auto list =
+        eng::FileUtils::getInstance().getFileData(root + "/" + manifest::kManifestName);
+    const auto entries =
+        list ? manifest::parseManifest(std::string(list->begin(), list->end())) : std::nullopt;
+    if (!entries) {
+        return std::nullopt;
+    }
+    const manifest::Entry* smallest = nullptr;
+    for (const manifest::Entry& entry : *entries) {
+        const bool archive =
+            entry.path.size() > 3 && entry.path.compare(entry.path.size() - 3, 3, ".bn") == 0;
+        if (archive && (!smallest || entry.size < smallest->size) && !named(damages, entry.path)) {
+            smallest = &entry;
+        }
+    }
+    if (!smallest) {
+        return std::nullopt;
+    }
+    const arc::PasswordArchive archive(root + "/" + smallest->path);
+    const std::vector<std::string> names = archive.entryNames();
+    const arc::ReadError error =
+        names.empty() ? arc::ReadError::NoEntry
+                      : archive.read(names.front(), PackageConfig::archivePassword()).error;
+    if (error != arc::ReadError::WrongPassword && error != arc::ReadError::ReadFailed) {
+        return std::nullopt;
+    }
+    return manifest::Damage{"package.conf", "archive_password does not open the archives (" +
+                                                smallest->path + ": " + arc::describe(error) + ")"};
 }
 
 void report(const std::vector<manifest::Damage>& damages) {
@@ -38,6 +84,11 @@ std::vector<manifest::Damage> PackageCheck::run() {
     }
     for (manifest::Damage& damage : manifest::checkPackage(files.getPackageRoot())) {
         damages.push_back(std::move(damage));
+    }
+    if (PackageConfig::problem().empty()) {
+        if (auto damage = passwordDamage(files.getPackageRoot(), damages)) {
+            damages.insert(damages.begin(), std::move(*damage));
+        }
     }
     report(damages);
     return damages;

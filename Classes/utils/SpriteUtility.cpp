@@ -1,76 +1,20 @@
 #include "Classes/utils/SpriteUtility.hpp"
 
-#include "Classes/utils/GameAssert.hpp"
+#include "Classes/utils/ArchiveImage.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
-#include "Classes/utils/PackageConfig.hpp"
 #include "engine/base/Array.hpp"
 #include "engine/media/Image.hpp"
-#include "engine/platform/FileUtils.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/scene/SpriteFrameCache.hpp"
-#include "tools/archive/PasswordArchive.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <string>
-#include <vector>
 
 namespace {
 
-constexpr const char* kTempName = "temp.bn";
-
 float contentScale() {
     return eng::Director::getInstance()->getContentScaleFactor();
-}
-
-eng::Image::Format formatForEntry(const char* entryName) {
-    std::string lower(entryName);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    if (lower.find(".png") != std::string::npos) {
-        return eng::Image::Format::Png;
-    }
-    if (lower.find(".jpg") != std::string::npos || lower.find(".jpeg") != std::string::npos) {
-        return eng::Image::Format::Jpeg;
-    }
-    return eng::Image::Format::Unknown;
-}
-
-bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        return false;
-    }
-    const bool written =
-        bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
-}
-
-// Reads the entry whole through the shared reader. A failed read (the CRC check at the end
-// included) or one ending short of the declared size raises the assertion, but an entry
-// giving nothing at all does not; bytes beyond the declared size are not read and raise
-// nothing. Only the declared size, read whole, goes on to decoding.
-arc::EntryData readEntry(const std::string& archivePath, const char* entryName) {
-    // the archive file is read whole once and parsed in memory: the zip reader's own file
-    // access would seek and read it again in small pieces
-    const auto bytes = eng::FileUtils::getInstance().getFileData(archivePath);
-    if (!bytes) {
-        return {};
-    }
-    arc::EntryData entry = arc::PasswordArchive(bytes->data(), bytes->size())
-                               .read(entryName, PackageConfig::archivePassword());
-    const bool shortRead = entry.error == arc::ReadError::Short && entry.size != 0;
-    if (entry.error == arc::ReadError::ReadFailed || shortRead) {
-        GameAssert::raise("Classes/utils/SpriteUtility", "initFromZipFile", 140);
-    }
-    return entry;
-}
-
-bool hasDeclaredBytes(const arc::EntryData& entry) {
-    return entry.ok() || entry.error == arc::ReadError::Longer;
 }
 
 } // namespace
@@ -127,34 +71,15 @@ eng::Array* SpriteUtility::initFromSprite(eng::Sprite* sprite, int columns, int 
 }
 
 eng::Sprite* SpriteUtility::initFromZipFile(const char* archivePath, const char* entryName) {
-    eng::FileUtils& files = eng::FileUtils::getInstance();
-    const std::string tempPath = files.getWritablePath() + kTempName;
-    bool tempIsEmpty = true;
-    {
-        const auto archive = files.getFileData(files.fullPathForFilename(archivePath));
-        const std::vector<unsigned char> none;
-        if (!writeWholeFile(tempPath, archive ? *archive : none)) {
-            return nullptr;
-        }
-        tempIsEmpty = !archive || archive->empty();
-    }
-    if (!entryName || tempIsEmpty) {
+    eng::Image* image = ArchiveImage::read(archivePath, entryName);
+    if (!image) {
         return nullptr;
     }
-    arc::EntryData entry = readEntry(tempPath, entryName);
-    if (!hasDeclaredBytes(entry)) {
-        return nullptr;
-    }
-    eng::Image* image = eng::create<eng::Image>();
-    if (!image->initWithImageData(entry.bytes.get(), entry.size, formatForEntry(entryName))) {
-        return nullptr;
-    }
-    entry.bytes.reset();
     eng::TextureCache& cache = eng::TextureCache::getInstance();
     cache.removeTextureForKey(archivePath);
     eng::Texture2D* texture = cache.addImage(image, archivePath);
     eng::Sprite* sprite = texture ? eng::Sprite::createWithTexture(texture) : nullptr;
-    std::remove(tempPath.c_str());
+    std::remove(ArchiveImage::tempPath().c_str());
     return sprite;
 }
 

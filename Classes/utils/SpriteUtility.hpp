@@ -56,7 +56,9 @@ class SpriteUtility {
     /// password or entry data is wrong, or the image cannot be decoded; a failed read, or one
     /// ending short of the declared size, first raises the game's assertion. Bytes beyond the
     /// declared size are not read. The texture is cached under `archivePath`, replacing the
-    /// one an earlier read left there; sprites made earlier keep their own texture.
+    /// one an earlier read left there; sprites made earlier keep their own texture. The
+    /// archive goes through "temp.bn" in the writable directory (`ArchiveImage`), removed
+    /// after a read that gave a sprite.
     static eng::Sprite* initFromZipFile(const char* archivePath, const char* entryName);
     /// The archive image cut into columns × rows tiles; an empty array when it cannot be read.
     static eng::Array* initFromZipFile(const char* archivePath, const char* entryName, int columns,

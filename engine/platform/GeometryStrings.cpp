@@ -1,7 +1,8 @@
 #include "engine/platform/GeometryStrings.hpp"
 
+#include "engine/platform/NumberText.hpp"
+
 #include <cmath>
-#include <cstdlib>
 
 namespace eng {
 
@@ -26,9 +27,9 @@ class Reader {
         const char* start = mText.c_str() + mPos;
         char* end = nullptr;
         // read straight into a float: a number beyond float range gives infinity instead of
-        // a narrowing whose result is undefined. strtof also takes "inf", "nan" and hex
-        // floats; geometry is plain decimal.
-        const float value = std::strtof(start, &end);
+        // a narrowing whose result is undefined. The reader also takes "inf", "nan" and
+        // hex floats; geometry is plain decimal.
+        const float value = floatFromText(start, &end);
         if (end == start || !std::isfinite(value) ||
             mText.find_first_of("xXnN", mPos) < mPos + static_cast<size_t>(end - start)) {
             return false;

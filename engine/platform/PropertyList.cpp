@@ -1,6 +1,7 @@
 #include "engine/platform/PropertyList.hpp"
 
 #include "engine/platform/FileUtils.hpp"
+#include "engine/platform/NumberText.hpp"
 #include "engine/platform/SAXParser.hpp"
 
 #include <cerrno>
@@ -182,7 +183,7 @@ bool PropertyList::finishLeaf(Frame& frame, PlistValue& out) {
             }
             out.setInteger(value);
         } else {
-            const double value = std::strtod(number.c_str(), &end);
+            const double value = doubleFromText(number.c_str(), &end);
             if (number.empty() || *end != '\0' || !std::isfinite(value)) {
                 fail("not a real: \"" + number + "\"");
                 return false;

@@ -1,10 +1,12 @@
 #include "engine/script/Script.hpp"
 
+#include "engine/platform/NumberText.hpp"
 #include "engine/script/ScriptCommandRegistry.hpp"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,7 +18,7 @@ bool parseNumber(const std::string& word, float& out) {
     const char* begin = word.c_str();
     char* end = nullptr;
     errno = 0;
-    const float value = std::strtof(begin, &end);
+    const float value = floatFromText(begin, &end);
     if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(value)) {
         return false;
     }
@@ -80,6 +82,24 @@ std::string trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+// Words of a bad line go into its error, which someone reads in a terminal: a damaged or
+// hostile script may hold a line of many megabytes, so only its start is echoed.
+constexpr std::size_t kExcerptLength = 80;
+// a longer path is refused by every file system here, so it can only be a mistake
+constexpr std::size_t kMaxPathLength = 4096;
+
+// The first kExcerptLength bytes of `text`, cut before a UTF-8 continuation byte, and "…".
+std::string excerpt(const std::string& text) {
+    if (text.size() <= kExcerptLength) {
+        return text;
+    }
+    std::size_t end = kExcerptLength;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return text.substr(0, end) + "\u2026";
+}
+
 } // namespace
 
 bool Script::parse(const std::string& text) {
@@ -108,7 +128,7 @@ bool Script::parse(const std::string& text, const ScriptCommandRegistry& registr
         words >> name;
         const ScriptCommandRegistry::Command* rule = registry.find(name);
         if (!rule) {
-            return fail("unknown command \"" + name + "\"");
+            return fail("unknown command \"" + excerpt(name) + "\"");
         }
         ScriptCommand command;
         command.name = name;
@@ -117,6 +137,10 @@ bool Script::parse(const std::string& text, const ScriptCommandRegistry& registr
             command.path = trim(line.substr(name.size()));
             if (command.path.empty()) {
                 return fail(name + " needs a file path");
+            }
+            if (command.path.size() > kMaxPathLength) {
+                return fail(name + " path is longer than " + std::to_string(kMaxPathLength) +
+                            " bytes: \"" + excerpt(command.path) + "\"");
             }
             commands.push_back(command);
             continue;
@@ -133,8 +157,8 @@ bool Script::parse(const std::string& text, const ScriptCommandRegistry& registr
             float value = 0.0f;
             std::string need;
             if (!parseArg(rule->args[i], given[i], value, need)) {
-                return fail(name + " argument " + std::to_string(i + 1) + " \"" + given[i] +
-                            "\" must be " + need);
+                return fail(name + " argument " + std::to_string(i + 1) + " \"" +
+                            excerpt(given[i]) + "\" must be " + need);
             }
             command.args.push_back(value);
         }
@@ -149,6 +173,12 @@ bool Script::load(const std::string& path) {
 }
 
 bool Script::load(const std::string& path, const ScriptCommandRegistry& registry) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        mCommands.clear();
+        mError = "the script " + path + " is a folder, not a file";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         mCommands.clear();

@@ -15,7 +15,8 @@ class ScriptCommandRegistry;
 /// Each line names a command of a `ScriptCommandRegistry` and gives the arguments of its
 /// grammar (the engine's commands: `EngineScriptCommands`). The whole text is checked before
 /// anything runs: the first bad line fails the parse with an error that names its line
-/// number.
+/// number and echoes at most the first 80 bytes of a bad word, then "…". A path longer than
+/// 4096 bytes is a bad line; a folder given as the script file is refused.
 class Script {
   public:
     /// Parses `text` against the process-wide registry.

@@ -45,6 +45,8 @@ cases=(
     "portrait|2|hidden-objects: --size must be landscape (W >= H): 480x800 (see --help)|--size 480x800"
     "no-value|2|hidden-objects: --banner needs a value (see --help)|--banner"
     "late-typo|2|hidden-objects: unknown option --fulscreen (see --help)|--size 800x480 --fulscreen"
+    "banner|2|hidden-objects: --banner must be less than half the window height|--size 800x480 --banner 240"
+    "folder|2|hidden-objects: --script wants a script file, not the folder /|--script /"
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r name status line args <<<"$entry"

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <stdexcept>
 
 namespace pf {
@@ -33,7 +34,10 @@ int wholeNumber(const std::optional<std::string>& text) {
 } // namespace
 
 double readItemCoordinate(const char* text) {
-    return std::strtod(text ? text : "", nullptr);
+    // the C locale's rules, whatever locale the host runs the process in: a decimal comma
+    // must not cut "1.5" to 1
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtod_l(text ? text : "", nullptr, cLocale);
 }
 
 std::vector<ItemElement> readItemElements(std::string_view document) {

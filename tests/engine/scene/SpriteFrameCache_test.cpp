@@ -6,6 +6,7 @@
 #include "engine/scene/SpriteFrame.hpp"
 #include "engine/scene/SpriteFrameCache.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/support/Locales.hpp"
 #include "tests/support/TestColours.hpp"
 
 #include <cstdio>
@@ -155,30 +156,33 @@ class GlSpriteFrameCache : public GlTest {
 };
 
 TEST_F(GlSpriteFrameCache, SheetFramesDrawTheirPixelsUpright) {
-    SpriteFrameCache& cache = SpriteFrameCache::getInstance();
-    ASSERT_TRUE(cache.addSpriteFramesWithFile(formatTwoSheet()));
-    EXPECT_EQ(cache.getSpriteFrameCount(), 4u);
-    EXPECT_NE(TextureCache::getInstance().textureForKey(mImagePath), nullptr);
+    inEachLocale([&] {
+        SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+        cache.removeSpriteFrames();
+        ASSERT_TRUE(cache.addSpriteFramesWithFile(formatTwoSheet()));
+        EXPECT_EQ(cache.getSpriteFrameCount(), 4u);
+        EXPECT_NE(TextureCache::getInstance().textureForKey(mImagePath), nullptr);
 
-    struct Case {
-        const char* name;
-        int columns, rows;
-        std::vector<Color4B> expected; // rows from the top
-    };
-    const Case cases[] = {
-        {"upright", 2, 2, {kRed, kRed, kRed, kRed}},
-        {"rotated", 2, 1, {kGreen, kBlue}},
-        {"rotated square", 2, 2, {kRed, kGreen, kBlue, kWhite}},
-        {"trimmed",
-         4,
-         4,
-         {kClear, kClear, kWhite, kWhite, kClear, kClear, kWhite, kWhite, kClear, kClear, kClear,
-          kClear, kClear, kClear, kClear, kClear}},
-    };
-    for (const Case& one : cases) {
-        SCOPED_TRACE(one.name);
-        EXPECT_EQ(drawnPixels(one.name, one.columns, one.rows), one.expected);
-    }
+        struct Case {
+            const char* name;
+            int columns, rows;
+            std::vector<Color4B> expected; // rows from the top
+        };
+        const Case cases[] = {
+            {"upright", 2, 2, {kRed, kRed, kRed, kRed}},
+            {"rotated", 2, 1, {kGreen, kBlue}},
+            {"rotated square", 2, 2, {kRed, kGreen, kBlue, kWhite}},
+            {"trimmed",
+             4,
+             4,
+             {kClear, kClear, kWhite, kWhite, kClear, kClear, kWhite, kWhite, kClear, kClear,
+              kClear, kClear, kClear, kClear, kClear, kClear}},
+        };
+        for (const Case& one : cases) {
+            SCOPED_TRACE(one.name);
+            EXPECT_EQ(drawnPixels(one.name, one.columns, one.rows), one.expected);
+        }
+    });
 }
 
 TEST_F(GlSpriteFrameCache, OlderFormatsGiveTheSameFrames) {

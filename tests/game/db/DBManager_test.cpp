@@ -1,13 +1,16 @@
 #include "Classes/db/DBManager.hpp"
+#include "LockingProcess.hpp"
 #include "ProgressFile.hpp"
 #include "RecordingHost.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -108,13 +111,15 @@ TEST_F(DBManagerTest, ReadsRowsAndCountsOnlyCompletedLevels) {
 
 TEST_F(DBManagerTest, CreateAndUpdateWriteWhatTheyAreGiven) {
     ProgressFile& file = openProgress();
+    ::testing::internal::CaptureStderr();
     DBManager::createItem(4, 0);
-    DBManager::createItem(4, 1); // the key already exists: quietly refused
+    DBManager::createItem(4, 1); // the key already exists: the database's answer, not kept
     EXPECT_EQ(file.rows(), std::vector<std::string>{"4|0"});
     DBManager::updateItem(4, 1);
     DBManager::updateItem(9, 1); // no such row: nothing to change
     EXPECT_EQ(file.rows(), std::vector<std::string>{"4|1"});
     EXPECT_EQ(file.writes(), (std::vector<std::string>{"insert", "update"}));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "nothing failed";
 }
 
 TEST_F(DBManagerTest, LaterInitializeCallsDoNothing) {
@@ -202,3 +207,87 @@ TEST_F(DBManagerTest, ScoreQueryFromManyThreadsSeesOnlyTrueCounts) {
     }
     EXPECT_EQ(fetched().size(), static_cast<std::size_t>(kLevels));
 }
+
+// Another process writing the file holds its reserved lock for a moment: the game's write
+// waits for it and lands, without a word.
+TEST_F(DBManagerTest, AWriteWaitsForAnotherProcesssLock) {
+    ProgressFile& file = openProgress();
+    ::testing::internal::CaptureStderr();
+    {
+        LockingProcess other(mDir.file("progress.sqlite"), "begin immediate",
+                             std::chrono::milliseconds(300));
+        DBManager::saveItem(0, 1);
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(file.rows(), std::vector<std::string>{"0|1"});
+}
+
+namespace {
+
+// Where the writes that a lock kept back land once the lock has gone.
+struct Landing {
+    const char* name;
+    /// What the game does after the lock went.
+    std::function<void()> then;
+    std::vector<std::string> rows;
+    /// Whether the lock is still held when the game does it.
+    bool stillLocked = false;
+};
+
+void PrintTo(const Landing& landing, std::ostream* out) {
+    *out << landing.name;
+}
+
+class DBManagerKeptWriteTest : public DBManagerTest,
+                               public ::testing::WithParamInterface<Landing> {};
+
+} // namespace
+
+// A lock that outlasts the wait: the completion and the skip after it are kept in order, the
+// failure is named once, and both are stored where the game tries next; at the end a lock
+// that never went costs them, and that is named too.
+TEST_P(DBManagerKeptWriteTest, WritesALockKeptBackAreStoredLater) {
+    const Landing& landing = GetParam();
+    ProgressFile& file = openProgress();
+    const std::string path = mDir.file("progress.sqlite");
+    ::testing::internal::CaptureStderr();
+    {
+        LockingProcess other(path, "begin immediate");
+        DBManager::saveItem(0, 1);
+        DBManager::saveItem(1, 0);
+        EXPECT_TRUE(file.rows().empty());
+        if (landing.stillLocked) {
+            landing.then();
+        }
+    }
+    if (!landing.stillLocked) {
+        landing.then();
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(file.rows(), landing.rows);
+
+    std::vector<std::string> lines;
+    std::istringstream text(said);
+    for (std::string line; std::getline(text, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), landing.stillLocked ? 2u : 1u) << said;
+    const std::string named = "hidden-objects: progress database " + path + " cannot be written (";
+    EXPECT_EQ(lines[0].rfind(named, 0), 0u) << said;
+    EXPECT_NE(lines[0].find("database is locked): the write is kept and tried again"),
+              std::string::npos)
+        << said;
+    if (landing.stillLocked) {
+        EXPECT_NE(lines[1].find("could not be written before the end"), std::string::npos);
+        EXPECT_NE(lines[1].find("2 kept writes are lost"), std::string::npos) << said;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Landings, DBManagerKeptWriteTest,
+    ::testing::Values(
+        Landing{"AtTheNextWrite", [] { DBManager::saveItem(2, 1); }, {"0|1", "1|0", "2|1"}},
+        Landing{"AtTheBackground", [] { DBManager::storeKeptWrites(); }, {"0|1", "1|0"}},
+        Landing{"AtTheEnd", [] { DBManager::close(); }, {"0|1", "1|0"}},
+        Landing{"NeverWhileTheLockOutlastsTheEnd", [] { DBManager::close(); }, {}, true}),
+    [](const ::testing::TestParamInfo<Landing>& info) { return std::string(info.param.name); });

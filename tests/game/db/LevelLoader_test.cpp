@@ -3,6 +3,7 @@
 #include "Classes/db/LevelLoader.hpp"
 #include "ProgressFile.hpp"
 #include "engine/base/AutoreleasePool.hpp"
+#include "tests/support/Locales.hpp"
 #include "tools/packageformat/ItemDocument.hpp"
 
 #include <fstream>
@@ -41,44 +42,53 @@ class LevelLoaderTest : public ::testing::Test {
 } // namespace
 
 TEST_F(LevelLoaderTest, ParsesDocumentsIntoNumberedItems) {
-    struct Case {
-        const char* name;
-        const char* document;
-        bool ok;
-        std::vector<Position> items;
-    };
-    const Case cases[] = {
-        {"empty location", "<location/>", true, {}},
-        {"empty location pair", "<location></location>", true, {}},
-        {"two items",
-         "<location><item x=\"658\" y=\"257\"/><item x=\"430\" y=\"2\"/></location>",
-         true,
-         {{658, 257}, {430, 2}}},
-        {"only y", "<location><item y=\"5\"/></location>", true, {{0, 5}}},
-        {"only x", "<location><item x=\"7\"/></location>", true, {{7, 0}}},
-        {"fractions", "<location><item x=\"1.5\" y=\"0.25\"/></location>", true, {{1.5f, 0.25f}}},
-        {"nested deeper",
-         "<location><group><item x=\"1\" y=\"2\"/></group><item x=\"3\" y=\"4\"/></location>",
-         true,
-         {{1, 2}, {3, 4}}},
-        {"other elements, attributes and text",
-         "<location>note<Item x=\"9\" y=\"9\"/><thing x=\"8\"/>"
-         "<item z=\"1\" y=\"2\" x=\"3\">text</item></location>",
-         true,
-         {{3, 2}}},
-        {"malformed after two items",
-         "<location><item x=\"1\" y=\"2\"/><item x=\"3\" y=\"4\"/><item x=",
-         false,
-         {{1, 2}, {3, 4}}},
-        {"mismatched end tag", "<location><item x=\"1\" y=\"1\"/></place>", false, {{1, 1}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LevelLoader* loader = LevelLoader::create();
-        ASSERT_NE(loader, nullptr);
-        EXPECT_EQ(loader->parseText(eng::String::create(c.document)), c.ok);
-        EXPECT_EQ(positions(loader), c.items);
-    }
+    inEachLocale([&] {
+        struct Case {
+            const char* name;
+            const char* document;
+            bool ok;
+            std::vector<Position> items;
+        };
+        const Case cases[] = {
+            {"empty location", "<location/>", true, {}},
+            {"empty location pair", "<location></location>", true, {}},
+            {"two items",
+             "<location><item x=\"658\" y=\"257\"/><item x=\"430\" y=\"2\"/></location>",
+             true,
+             {{658, 257}, {430, 2}}},
+            {"only y", "<location><item y=\"5\"/></location>", true, {{0, 5}}},
+            {"only x", "<location><item x=\"7\"/></location>", true, {{7, 0}}},
+            {"fractions",
+             "<location><item x=\"1.5\" y=\"0.25\"/></location>",
+             true,
+             {{1.5f, 0.25f}}},
+            {"a comma ends the number",
+             "<location><item x=\"1,5\" y=\"-2.5e1\"/></location>",
+             true,
+             {{1, -25}}},
+            {"nested deeper",
+             "<location><group><item x=\"1\" y=\"2\"/></group><item x=\"3\" y=\"4\"/></location>",
+             true,
+             {{1, 2}, {3, 4}}},
+            {"other elements, attributes and text",
+             "<location>note<Item x=\"9\" y=\"9\"/><thing x=\"8\"/>"
+             "<item z=\"1\" y=\"2\" x=\"3\">text</item></location>",
+             true,
+             {{3, 2}}},
+            {"malformed after two items",
+             "<location><item x=\"1\" y=\"2\"/><item x=\"3\" y=\"4\"/><item x=",
+             false,
+             {{1, 2}, {3, 4}}},
+            {"mismatched end tag", "<location><item x=\"1\" y=\"1\"/></place>", false, {{1, 1}}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            LevelLoader* loader = LevelLoader::create();
+            ASSERT_NE(loader, nullptr);
+            EXPECT_EQ(loader->parseText(eng::String::create(c.document)), c.ok);
+            EXPECT_EQ(positions(loader), c.items);
+        }
+    });
 }
 
 // The packager checks the documents with the package-format library: both must see the same

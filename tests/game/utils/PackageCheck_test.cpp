@@ -64,6 +64,12 @@ TEST_F(PackageCheckTest, NamesEachDamageInOneLogLineAndTheMessageBox) {
              pkg::writeTextFile(r + "/package.conf", "archive_password=short\n");
          },
          "package.conf: archive_password is not 32 printable ASCII characters"},
+        {"package.conf with another well-formed password",
+         [](const std::string& r) {
+             pkg::writeTextFile(r + "/package.conf",
+                                "archive_password=" + std::string(32, 'x') + "\n");
+         },
+         "package.conf: archive_password does not open the archives ("},
         {"sheet missing", [](const std::string& r) { fs::remove(r + "/buttons.plist"); },
          "buttons.plist: missing"},
         {"stage file empty",

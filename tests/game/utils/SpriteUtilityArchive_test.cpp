@@ -216,6 +216,45 @@ TEST_F(GlSpriteArchive, DamagedOrMismatchedArchivesGiveNoSprite) {
     EXPECT_NE(SpriteUtility::initFromZipFile("good.bn", "item_3.png"), nullptr);
 }
 
+// Where "temp.bn" cannot be written the archive is read from memory: the picture shows, a
+// damaged entry still raises the assertion, and no cut-short file is left behind.
+TEST_F(GlSpriteArchive, UnwritableTemporaryFileReadsFromMemory) {
+    struct Case {
+        const char* name;
+        std::string writable; // the writable directory, with its slash
+        bool fullDisk;        // "temp.bn" in the data folder leads to a device that is full
+    };
+    const fs::path data = mDir / "data";
+    const Case cases[] = {
+        {"a missing folder", (mDir / "nowhere").string() + "/", false},
+        {"a file for a folder", (mDir / "a-file").string() + "/", false},
+        {"a full disk", data.string() + "/", true},
+    };
+    pkg::writeFile(mDir / "a-file", {1});
+    const fs::path good = archive("good.bn", "item_3.png", pngBytes(40, 30));
+    fs::copy_file(good, mDir / "broken.bn");
+    damage(mDir / "broken.bn", zipdamage::breakCrc);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        if (c.fullDisk) {
+            fs::create_symlink("/dev/full", data / "temp.bn");
+        }
+        eng::FileUtils::getInstance().setWritablePath(c.writable);
+
+        eng::Sprite* sprite = SpriteUtility::initFromZipFile("good.bn", "item_3.png");
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getContentSize(), eng::Size(40, 30));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(data / "temp.bn")));
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(SpriteUtility::initFromZipFile("broken.bn", "item_3.png"), nullptr);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(kAssertLine), std::string::npos) << said;
+    }
+}
+
 // Only the declared size is read: bytes the entry holds beyond it are left alone and raise
 // no assertion.
 TEST_F(GlSpriteArchive, BytesBeyondTheDeclaredSizeAreNotRead) {

@@ -178,13 +178,29 @@ void torch(cairo_t* cr, double x, double y) {
     cairo_new_path(cr);
 }
 
+constexpr double kWorkshopPegX[5] = {98, 194, 290, 386, 482};
+constexpr double kWorkshopPegY = 264;
+constexpr double kCastleHookX[4] = {380, 450, 750, 820};
+constexpr double kCastleHookY = 430;
+
 } // namespace
 
-void paintWorkshop(cairo_t* cr) {
+void paintWorkshop(SceneCanvas& canvas) {
+    Brush brush(canvas, Setting::Indoor, 0.6);
+    cairo_t* cr = brush.cr;
     Rng rng(101);
+    Rng looks = brush.vary(101);
     planks(cr, 0, 0, kW, 560, 70, true, hex(0x8a6440), rng);
-    window(cr, 820, 60, 300, 240, hex(0x5a4028), hex(0x9ac0d8), hex(0xe8e0c8), false);
+    window(cr, 820, 60, 300, 240, hex(0x5a4028), brush.mood.skyTop, brush.mood.skyLow, false);
     toolBoard(cr, 60, 60, 460, 260, rng);
+    for (double hx : kWorkshopPegX) {
+        cairo_move_to(cr, hx, kWorkshopPegY - 6);
+        cairo_line_to(cr, hx, kWorkshopPegY + 2);
+        cairo_arc_negative(cr, hx + 4, kWorkshopPegY + 2, 4, M_PI, 0);
+        cairo_set_line_width(cr, 3);
+        setColor(cr, hex(0x2a2a2a));
+        cairo_stroke(cr);
+    }
     shelf(cr, 560, 160, 220, hex(0x6a4a2a));
     for (int i = 0; i < 4; ++i) {
         jar(cr, 590 + i * 52, 160, 38, rng.range(40, 60), hex(0xd0dce0),
@@ -204,6 +220,7 @@ void paintWorkshop(cairo_t* cr) {
     }
     table(cr, 80, 470, 720, 700, hex(0xb08450), rng);
     // a vice and planks on the bench
+    brush.coverBegin();
     cairo_rectangle(cr, 100, 440, 70, 30);
     cairo_rectangle(cr, 100, 410, 20, 34);
     cairo_rectangle(cr, 150, 410, 20, 34);
@@ -214,6 +231,7 @@ void paintWorkshop(cairo_t* cr) {
     cairo_move_to(cr, 60, 426);
     cairo_line_to(cr, 150, 426);
     cairo_stroke(cr);
+    brush.coverEnd();
     for (int i = 0; i < 3; ++i) {
         cairo_rectangle(cr, 260 + i * 10, 452 - i * 14, 300, 14);
         fillLinear(cr, 0, 452 - i * 14, 0, 466 - i * 14, hex(0xe0c090), hex(0xa07a4a));
@@ -234,6 +252,7 @@ void paintWorkshop(cairo_t* cr) {
     cairo_line_to(cr, 460, 620);
     cairo_stroke(cr);
     const Rgb paints[] = {hex(0x3a7ac8), hex(0xf0c030), hex(0x4aa05a)};
+    brush.coverBegin();
     for (int i = 0; i < 3; ++i) {
         const double px = 580 + i * 60;
         softShadow(cr, px + 22, 690, 28, 5, 0.4);
@@ -248,15 +267,18 @@ void paintWorkshop(cairo_t* cr) {
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
     }
+    brush.coverEnd();
     crate(cr, 860, 720, 160, 120, hex(0xb08a58), -1);
     crate(cr, 890, 600, 110, 80, hex(0xa8804e), -1);
     barrel(cr, 1110, 720, 110, 150, hex(0x8a5a32));
     barrel(cr, 240, 790, 90, 110, hex(0x7a4a2a));
     cabinet(cr, 1040, 560, 150, 140, hex(0x6a4a30), 3, rng);
     hangingLamp(cr, 460, 330, 70, hex(0x4a6a4a));
-    clutter(cr, 830, 296, 280, 0.8, rng);
-    clutter(cr, 1045, 408, 140, 0.8, rng);
-    clutter(cr, 180, 466, 70, 0.7, rng);
+    brush.lamp(460, 400, 260, hex(0xffc070));
+    brush.lamp(730, 440, 120, hex(0xffb050));
+    clutter(cr, 830, 296, 280, 0.8, looks);
+    clutter(cr, 1045, 408, 140, 0.8, looks);
+    clutter(cr, 180, 466, 70, 0.7, looks);
     // a broom leaning by the cabinet and a coil of rope on the floor
     cairo_set_line_width(cr, 7);
     setColor(cr, hex(0xa87a4a));
@@ -277,10 +299,14 @@ void paintWorkshop(cairo_t* cr) {
         cairo_stroke(cr);
     }
     vignette(cr, kW, kH, 0.55);
+    brush.finish();
 }
 
-void paintGreenhouse(cairo_t* cr) {
+void paintGreenhouse(SceneCanvas& canvas) {
+    Brush brush(canvas, Setting::Outdoor, 0.3);
+    cairo_t* cr = brush.cr;
     Rng rng(103);
+    Rng looks = brush.vary(103);
     glassRoof(cr, rng);
     // potting benches with rows of plants
     bricks(cr, 0, 600, kW, 200, 70, 30, hex(0xb86a4a), hex(0x8a7a6a), rng);
@@ -290,8 +316,8 @@ void paintGreenhouse(cairo_t* cr) {
         cairo_new_path(cr);
     }
     for (int i = 0; i < 9; ++i) {
-        pottedPlant(cr, 60 + i * 135, 560, rng.range(90, 130), hex(0xc8744a),
-                    mix(hex(0x3f7a32), hex(0x7ab040), rng.next()), 1, rng);
+        pottedPlant(cr, 60 + i * 135, 560, looks.range(90, 130), hex(0xc8744a),
+                    brush.leaf(mix(hex(0x3f7a32), hex(0x7ab040), looks.next())), 1, looks);
     }
     for (int i = 0; i < 4; ++i) {
         const double hx = 150 + i * 300;
@@ -314,28 +340,47 @@ void paintGreenhouse(cairo_t* cr) {
     }
     table(cr, 300, 680, 600, 800, hex(0x9a7452), rng);
     for (int i = 0; i < 5; ++i) {
-        pottedPlant(cr, 350 + i * 120, 676, rng.range(70, 100), hex(0xb8643a), hex(0x4a9a3a), 1,
-                    rng);
+        pottedPlant(cr, 350 + i * 120, 676, looks.range(70, 100), hex(0xb8643a),
+                    brush.leaf(hex(0x4a9a3a)), 1, looks);
     }
     for (int i = 0; i < 14; ++i) {
-        flower(cr, 340 + rng.range(0, 560), rng.range(590, 640), rng.range(5, 8),
+        flower(cr, 340 + looks.range(0, 560), looks.range(590, 640), looks.range(5, 8),
                i % 2 ? hex(0xe84a6a) : hex(0xf4d040));
     }
+    // seed trays and spare pots kept under the table
+    for (int i = 0; i < 4; ++i) {
+        const double px = 370 + i * 140 + looks.range(-10, 10);
+        pottedPlant(cr, px, 796, looks.range(40, 60), hex(0xb8643a), brush.leaf(hex(0x5a9a42)), 1,
+                    looks);
+    }
+    clutter(cr, 430, 796, 120, 0.7, looks);
+    // ferns in the front, before the floor's resting spots
+    brush.coverBegin();
     fern(cr, 60, 800, 140, hex(0x4a8a3a), rng);
     fern(cr, 1150, 800, 120, hex(0x5a9a42), rng);
+    brush.coverEnd();
     jar(cr, 150, 780, 70, 90, hex(0x8a9aa0), hex(0x6a5a4a));
     crate(cr, 1000, 790, 140, 90, hex(0xb08a58), 1);
     stones(cr, 0, 760, kW, 40, hex(0x9a9088), 14, 12, rng);
-    lightShaft(cr, 900, 0, 200, 520, 800, -520, 0.14);
+    if (!brush.mood.night) {
+        lightShaft(cr, 900, 0, 200, 520, 800, -520, 0.14);
+    }
+    brush.lamp(600, 300, 300, hex(0xffd890));
     vignette(cr, kW, kH, 0.4);
+    brush.finish();
 }
 
-void paintCastleHall(cairo_t* cr) {
+void paintCastleHall(SceneCanvas& canvas) {
+    Brush brush(canvas, Setting::Indoor, 0.9);
+    cairo_t* cr = brush.cr;
     Rng rng(107);
+    Rng looks = brush.vary(107);
     bricks(cr, 0, 0, kW, 600, 90, 45, hex(0x8a8070), hex(0x4a443c), rng);
     for (double wx : {250.0, 830.0}) {
-        window(cr, wx, 80, 120, 300, hex(0x5a524a), hex(0x8ab0d8), hex(0xe8dcc0), true);
-        lightShaft(cr, wx + 10, 100, 100, 320, 700, wx < 600 ? 260 : -260, 0.18);
+        window(cr, wx, 80, 120, 300, hex(0x5a524a), brush.mood.skyTop, brush.mood.skyLow, true);
+        if (!brush.mood.night) {
+            lightShaft(cr, wx + 10, 100, 100, 320, 700, wx < 600 ? 260 : -260, 0.18);
+        }
     }
     column(cr, 80, 80, 0, 620);
     column(cr, 1040, 80, 0, 620);
@@ -343,6 +388,19 @@ void paintCastleHall(cairo_t* cr) {
     banner(cr, 630, 60, 90, 300, hex(0x2a4a98));
     torch(cr, 420, 300);
     torch(cr, 780, 300);
+    for (double tx : {420.0, 780.0}) {
+        brush.lamp(tx, 280, 220, hex(0xffa040));
+    }
+    brush.lamp(600, 120, 300, hex(0xffc060));
+    // iron hooks along the wall for keys, cloaks and lanterns
+    for (double hx : kCastleHookX) {
+        cairo_move_to(cr, hx, kCastleHookY - 8);
+        cairo_line_to(cr, hx, kCastleHookY + 2);
+        cairo_arc_negative(cr, hx + 5, kCastleHookY + 2, 5, M_PI, 0);
+        cairo_set_line_width(cr, 4);
+        setColor(cr, hex(0x1a1a1a));
+        cairo_stroke(cr);
+    }
     tiles(cr, 0, 600, kW, 200, 100, hex(0x9a9080), hex(0x6a6258), rng);
     // a red carpet up to the throne
     cairo_move_to(cr, 520, 600);
@@ -396,8 +454,13 @@ void paintCastleHall(cairo_t* cr) {
         setColor(cr, hex(0xd8a840));
         cairo_fill(cr);
     }
-    clutter(cr, 250, 380, 110, 0.7, rng);
-    clutter(cr, 830, 380, 110, 0.7, rng);
+    clutter(cr, 250, 380, 110, 0.7, looks);
+    clutter(cr, 830, 380, 110, 0.7, looks);
+    // goblets, caskets and sacks left about the hall
+    clutter(cr, 180, 614, 120, 0.7, looks);
+    clutter(cr, 930, 614, 120, 0.7, looks);
+    clutter(cr, 10, 792, 260, 1.1, looks);
+    clutter(cr, 840, 792, 220, 1.1, looks);
     for (double sx : {180.0, 1000.0}) {
         for (int k = -1; k <= 1; k += 2) {
             cairo_save(cr);
@@ -422,7 +485,9 @@ void paintCastleHall(cairo_t* cr) {
         cairo_fill(cr);
     }
     barrel(cr, 1120, 780, 90, 120, hex(0x6a4a2a));
+    brush.coverBegin();
     jar(cr, 360, 700, 60, 80, hex(0xc8a070), hex(0x8a5a32));
+    brush.coverEnd();
     candleLight(cr, 460, 640, 40);
     candleLight(cr, 740, 640, 40);
     // the chandelier
@@ -440,6 +505,67 @@ void paintCastleHall(cairo_t* cr) {
     }
     grain(cr, 0, 0, kW, kH, 0.25, 2.0);
     vignette(cr, kW, kH, 0.6);
+    brush.finish();
+}
+
+std::vector<Place> workshopPlaces() {
+    std::vector<Place> places = {
+        surfaceAt(560, 780, 160, 0.72, "shelf 1"),
+        surfaceAt(560, 780, 290, 0.74, "shelf 2"),
+        surfaceAt(824, 1116, 296, 0.74, "window sill"),
+        surfaceAt(84, 796, 466, 0.82, "workbench"),
+        zoneAt(300, 580, 800, 690, 0.9, "under the workbench"),
+        surfaceAt(894, 996, 514, 0.84, "crate"),
+        surfaceAt(1036, 1194, 410, 0.8, "cabinet top"),
+        surfaceAt(1059, 1161, 572, 0.86, "barrel 1"),
+        surfaceAt(200, 280, 682, 0.94, "barrel 2"),
+        zoneAt(582, 734, 698, 782, 0.98, "in the rope coil"),
+    };
+    int n = 1;
+    for (double hx : kWorkshopPegX) {
+        places.push_back(hookAt(hx + 4, kWorkshopPegY + 6, 0.74, numbered("peg", n++)));
+    }
+    // the small barrel stands nearer than the back rows
+    groundBands(places, "floor", 0, 190, 720, 755, 35, 560, 0.86);
+    groundBands(places, "floor right", 290, kW, 720, 755, 35, 560, 0.86);
+    places.push_back(surfaceAt(0, kW, 792, 1.0, "floor front"));
+    return places;
+}
+
+std::vector<Place> greenhousePlaces() {
+    std::vector<Place> places = {
+        surfaceAt(0, kW, 556, 0.8, "staging"),
+        surfaceAt(304, 896, 676, 0.9, "table"),
+        zoneAt(310, 606, 890, 676, 0.9, "among the seedlings"),
+        surfaceAt(1004, 1136, 694, 0.96, "crate"),
+    };
+    for (int i = 0; i < 4; ++i) {
+        const double hx = 150 + i * 300;
+        places.push_back(surfaceAt(hx - 38, hx + 38, 220, 0.72, numbered("hanging basket", i + 1)));
+    }
+    places.push_back(zoneAt(330, 712, 870, 794, 0.98, "under the table"));
+    places.push_back(surfaceAt(0, kW, 794, 1.0, "floor"));
+    return places;
+}
+
+std::vector<Place> castleHallPlaces() {
+    std::vector<Place> places = {
+        surfaceAt(250, 370, 380, 0.7, "window sill 1"),
+        surfaceAt(830, 950, 380, 0.7, "window sill 2"),
+        surfaceAt(514, 686, 520, 0.8, "throne seat"),
+        surfaceAt(170, 310, 614, 0.84, "chest 1"),
+        surfaceAt(920, 1060, 614, 0.84, "chest 2"),
+        surfaceAt(1079, 1161, 662, 0.9, "barrel"),
+    };
+    int n = 1;
+    for (double hx : kCastleHookX) {
+        places.push_back(hookAt(hx + 5, kCastleHookY + 8, 0.76, numbered("wall hook", n++)));
+    }
+    // the chests and the barrel stand on the floor: nothing rests behind them at their feet
+    places.push_back(surfaceAt(400, 880, 690, groundDepth(690, 600, 0.84), "floor 1"));
+    places.push_back(surfaceAt(0, 1060, 750, groundDepth(750, 600, 0.84), "floor 2"));
+    places.push_back(surfaceAt(0, kW, 792, 1.0, "floor 3"));
+    return places;
 }
 
 } // namespace art

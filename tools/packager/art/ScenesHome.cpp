@@ -3,6 +3,7 @@
 #include "Locations.hpp"
 #include "Nature.hpp"
 
+#include <array>
 #include <cmath>
 
 namespace art {
@@ -133,14 +134,28 @@ void bed(cairo_t* cr, double x, double baseY, double w, Rgb quilt, Rgb wood) {
 
 } // namespace
 
-void paintKitchen(cairo_t* cr) {
+void paintKitchen(SceneCanvas& canvas) {
+    Brush brush(canvas, Setting::Indoor, 0.2);
+    cairo_t* cr = brush.cr;
     Rng rng(53);
+    Rng looks = brush.vary(53);
     fillVertical(cr, 0, 0, kW, 330, {{0, hex(0xe8dcc0)}, {1, hex(0xf4ead4)}});
     grain(cr, 0, 0, kW, 330, 0.3);
     tiles(cr, 0, 330, kW, 150, 30, hex(0xe8f0f0), hex(0xc8dcdc), rng);
-    window(cr, 80, 70, 260, 240, hex(0xf0ece0), hex(0x9ac8e8), hex(0xe8f4f0), false);
+    window(cr, 80, 70, 260, 240, hex(0xf0ece0), brush.mood.skyTop, brush.mood.skyLow, false);
+    cairo_rectangle(cr, 70, 306, 280, 12);
+    fillLinear(cr, 0, 306, 0, 318, hex(0xf4f0e8), hex(0x9a948a));
+    cairo_new_path(cr);
+    clutter(cr, 150, 306, 120, 0.6, looks);
     curtain(cr, 50, 60, 80, 280, hex(0xd85a4a));
     curtain(cr, 300, 60, 80, 280, hex(0xd85a4a));
+    // the curtains' folds fall before the sill's ends
+    for (double fx : {104.0, 300.0}) {
+        cairo_rectangle(cr, fx, 284, 24, 56);
+        fillLinear(cr, fx, 0, fx + 24, 0, hex(0xe86a5a), hex(0x9a3a2a));
+        brush.coverFill();
+    }
+    brush.lamp(600, 40, 260, hex(0xffc880));
     for (double sy : {120.0, 230.0}) {
         shelf(cr, 460, sy, 420, hex(0x9a6a3a));
         for (int i = 0; i < 6; ++i) {
@@ -183,8 +198,8 @@ void paintKitchen(cairo_t* cr) {
     roundedRect(cr, 700, 405, 50, 57, 8);
     fillLinear(cr, 700, 0, 750, 0, hex(0xf4f4f4), hex(0x9aa0b0));
     cairo_new_path(cr);
-    clutter(cr, 400, 462, 160, 0.9, rng);
-    clutter(cr, 1090, 462, 100, 0.8, rng);
+    clutter(cr, 400, 462, 160, 0.9, looks);
+    clutter(cr, 1090, 462, 100, 0.8, looks);
     for (double px : {880.0, 1010.0}) {
         softShadow(cr, px, 462, 50, 5, 0.4);
         roundedRect(cr, px - 42, 410, 84, 52, 6);
@@ -228,7 +243,9 @@ void paintKitchen(cairo_t* cr) {
     cairo_stroke(cr);
     rug(cr, 520, 770, 300, 30, hex(0xc8a060), hex(0x8a3a2a));
     table(cr, 180, 660, 560, 800, hex(0xb08050), rng);
+    brush.coverBegin();
     fruitBowl(cr, 300, 656, 120, rng);
+    brush.coverEnd();
     jar(cr, 480, 656, 60, 74, hex(0xe0e8f0), hex(0xd8c080));
     bottle(cr, 560, 656, 30, 90, hex(0x5a2a3a));
     clutter(cr, 610, 656, 110, 0.8, rng);
@@ -247,7 +264,7 @@ void paintKitchen(cairo_t* cr) {
     fillLinear(cr, 0, 668, 0, 686, hex(0xb07a48), hex(0x6a4428));
     cairo_new_path(cr);
     crate(cr, 820, 790, 150, 100, hex(0xb08a58), -1);
-    clutter(cr, 1000, 790, 190, 1.2, rng);
+    clutter(cr, 1000, 790, 190, 1.2, looks);
     for (int i = 0; i < 5; ++i) {
         ellipse(cr, 850 + i * 25, 685, 12, 12);
         setColor(cr, hex(0xd8502a));
@@ -255,10 +272,21 @@ void paintKitchen(cairo_t* cr) {
     }
     lightShaft(cr, 100, 80, 200, 500, 720, 500, 0.14);
     vignette(cr, kW, kH, 0.45);
+    brush.finish();
 }
 
-void paintAttic(cairo_t* cr) {
+namespace {
+
+// clothes pegs on the attic's washing line, where things can be hung
+constexpr double kAtticPegs[3][2] = {{780, 110}, {860, 118}, {940, 118}};
+
+} // namespace
+
+void paintAttic(SceneCanvas& canvas) {
+    Brush brush(canvas, Setting::Indoor, 0.7);
+    cairo_t* cr = brush.cr;
     Rng rng(61);
+    Rng looks = brush.vary(61);
     planks(cr, 0, 0, kW, 560, 60, true, hex(0x8a6a4a), rng);
     // the sloping roof with its rafters
     cairo_move_to(cr, 0, 0);
@@ -292,7 +320,7 @@ void paintAttic(cairo_t* cr) {
     setColor(cr, hex(0x4a3020));
     cairo_fill(cr);
     ellipse(cr, 600, 190, 74, 74);
-    fillLinear(cr, 0, 116, 0, 264, hex(0xa8d0f0), hex(0xf0e8d0));
+    fillLinear(cr, 0, 116, 0, 264, brush.mood.skyTop, brush.mood.skyLow);
     cairo_new_path(cr);
     cairo_set_line_width(cr, 8);
     setColor(cr, hex(0x4a3020));
@@ -330,8 +358,23 @@ void paintAttic(cairo_t* cr) {
     jar(cr, 700, 560, 40, 56, hex(0xd0e0e8), hex(0x8a6a4a));
     bottle(cr, 260, 570, 26, 70, hex(0x3a6a4a));
     hangingLamp(cr, 300, 160, 60, hex(0x8a7a5a));
-    clutter(cr, 80, 440, 120, 0.9, rng);
-    clutter(cr, 650, 720, 90, 0.8, rng);
+    brush.lamp(300, 220, 260, hex(0xffc070));
+    brush.lamp(700, 520, 90, hex(0xffc070));
+    clutter(cr, 80, 440, 120, 0.9, looks);
+    clutter(cr, 650, 720, 90, 0.8, looks);
+    // forgotten odds and ends on the cabinet and over the floor
+    clutter(cr, 1016, 460, 160, 0.7, looks);
+    clutter(cr, 20, 792, 260, 1.1, looks);
+    clutter(cr, 640, 792, 240, 1.0, looks);
+    clutter(cr, 300, 742, 120, 0.9, looks);
+    // a book fallen over the trunk's lid
+    cairo_save(cr);
+    cairo_translate(cr, 500, 562);
+    cairo_rotate(cr, -0.25);
+    cairo_rectangle(cr, 0, -10, 56, 12);
+    fillLinear(cr, 0, -10, 0, 2, hex(0x3a5a8a), hex(0x1a2a4a));
+    brush.coverFill();
+    cairo_restore(cr);
     // a washing line with old clothes
     cairo_set_line_width(cr, 2);
     setColor(cr, hex(0xd8d0c0));
@@ -349,6 +392,12 @@ void paintAttic(cairo_t* cr) {
         fillLinear(cr, cx - 30, cy, cx + 30, cy + 80, shade(cloths[i], 0.2),
                    shade(cloths[i], -0.35));
         grainPath(cr, 0.5, 0.5);
+    }
+    // pegs left on the line between the clothes
+    for (const auto& peg : kAtticPegs) {
+        cairo_rectangle(cr, peg[0] - 2.5, peg[1] - 10, 5, 14);
+        setColor(cr, hex(0xc8a878));
+        cairo_fill(cr);
     }
     // a tall mirror leaning on the wall
     softShadow(cr, 230, 560, 60, 8, 0.4);
@@ -381,10 +430,14 @@ void paintAttic(cairo_t* cr) {
     cairo_stroke(cr);
     grain(cr, 0, 0, kW, kH, 0.3, 2.0);
     vignette(cr, kW, kH, 0.7);
+    brush.finish();
 }
 
-void paintLibrary(cairo_t* cr) {
+void paintLibrary(SceneCanvas& canvas) {
+    Brush brush(canvas, Setting::Indoor, 0.6);
+    cairo_t* cr = brush.cr;
     Rng rng(67);
+    Rng looks = brush.vary(67);
     planks(cr, 0, 0, kW, 620, 80, true, hex(0x5a3a22), rng);
     for (double bx : {0.0, 760.0}) {
         const double bw = bx == 0 ? 360 : 440;
@@ -399,9 +452,19 @@ void paintLibrary(cairo_t* cr) {
         fillLinear(cr, 0, 10, 0, 30, hex(0x9a6a3a), hex(0x4a2a18));
         cairo_new_path(cr);
     }
-    window(cr, 440, 60, 240, 380, hex(0x4a2a18), hex(0x7aa8d0), hex(0xe8e0c0), true);
+    window(cr, 440, 60, 240, 380, hex(0x4a2a18), brush.mood.skyTop, brush.mood.skyLow, true);
+    cairo_rectangle(cr, 428, 434, 264, 14);
+    fillLinear(cr, 0, 434, 0, 448, hex(0x8a5a32), hex(0x3a2214));
+    cairo_new_path(cr);
+    clutter(cr, 500, 436, 120, 0.6, looks);
     curtain(cr, 390, 40, 70, 460, hex(0x7a2a2a));
     curtain(cr, 660, 40, 70, 460, hex(0x7a2a2a));
+    // the curtains' folds fall before the sill's ends
+    for (double fx : {446.0, 650.0}) {
+        cairo_rectangle(cr, fx, 400, 24, 70);
+        fillLinear(cr, fx, 0, fx + 24, 0, hex(0x8a3a3a), hex(0x4a1a1a));
+        brush.coverFill();
+    }
     planks(cr, 0, 620, kW, 180, 36, false, hex(0x6a4228), rng);
     rug(cr, 600, 720, 420, 70, hex(0x8a2a2a), hex(0xd8a040));
     lightShaft(cr, 460, 100, 200, 420, 700, 160, 0.16);
@@ -411,7 +474,8 @@ void paintLibrary(cairo_t* cr) {
     candleLight(cr, 720, 554, 40);
     globe(cr, 330, 700, 48);
     armchair(cr, 820, 780, 200, hex(0x2a5a4a));
-    // a library ladder leaning on the shelves
+    // a library ladder leaning on the shelves, before the books
+    brush.coverBegin();
     cairo_set_line_width(cr, 10);
     setColor(cr, hex(0x8a5a32));
     cairo_move_to(cr, 1000, 780);
@@ -425,22 +489,38 @@ void paintLibrary(cairo_t* cr) {
         cairo_line_to(cr, 1090 + 60 * t, 780 - 740 * t);
     }
     cairo_stroke(cr);
+    brush.coverEnd();
+    brush.lamp(720, 510, 240, hex(0xffb050));
+    // a book pulled half out on two of the shelves
+    for (auto [bx, by] : {std::array<double, 2>{180, 350}, {900, 460}}) {
+        cairo_rectangle(cr, bx, by - 70, 18, 70);
+        fillLinear(cr, bx, 0, bx + 18, 0, hex(0x8a3a2a), hex(0x3a1410));
+        brush.coverFill();
+    }
     books(cr, 40, 780, 120, 30, rng);
-    clutter(cr, 560, 554, 140, 0.7, rng);
+    clutter(cr, 560, 554, 140, 0.7, looks);
     pottedPlant(cr, 200, 760, 120, hex(0x8a4a2a), hex(0x3f7a32), -1, rng);
     glow(cr, 720, 500, 300, hex(0xffb050), 0.15);
     vignette(cr, kW, kH, 0.65);
+    brush.finish();
 }
 
-void paintBedroom(cairo_t* cr) {
+void paintBedroom(SceneCanvas& canvas) {
+    Brush brush(canvas, Setting::Indoor, 0.3);
+    cairo_t* cr = brush.cr;
     Rng rng(71);
+    Rng looks = brush.vary(71);
     wallpaper(cr, 0, 0, kW, 560, hex(0xe8d8dc), hex(0xb88a98));
     cairo_rectangle(cr, 0, 520, kW, 40);
     fillLinear(cr, 0, 520, 0, 560, hex(0xf4f0ec), hex(0xb8b0a8));
     cairo_new_path(cr);
-    window(cr, 80, 90, 240, 300, hex(0xf4f0ec), hex(0x9ac0e0), hex(0xf0e0d0), false);
+    window(cr, 80, 90, 240, 300, hex(0xf4f0ec), brush.mood.skyTop, brush.mood.skyLow, false);
+    cairo_rectangle(cr, 70, 388, 260, 12);
+    fillLinear(cr, 0, 388, 0, 400, hex(0xfaf6f0), hex(0xa8a098));
+    cairo_new_path(cr);
     curtain(cr, 40, 70, 90, 380, hex(0x6a8ac8));
     curtain(cr, 280, 70, 90, 380, hex(0x6a8ac8));
+    brush.lamp(1110, 440, 260, hex(0xffc890));
     painting(cr, 560, 100, 200, 140, hex(0xd8b050), rng);
     painting(cr, 800, 130, 110, 90, hex(0x8a5a3a), rng);
     planks(cr, 0, 560, kW, 240, 34, false, hex(0xb08058), rng);
@@ -450,7 +530,13 @@ void paintBedroom(cairo_t* cr) {
     hangingLamp(cr, 1110, 380, 70, hex(0xf0c8a0));
     cabinet(cr, 40, 760, 280, 240, hex(0xc08a58), 4, rng);
     pottedPlant(cr, 120, 512, 80, hex(0xe8e0d8), hex(0x4a8a3a), -1, rng);
-    clutter(cr, 150, 390, 140, 0.6, rng);
+    clutter(cr, 150, 390, 140, 0.6, looks);
+    // the curtains' folds fall before the sill's ends
+    for (double fx : {104.0, 282.0}) {
+        cairo_rectangle(cr, fx, 356, 22, 50);
+        fillLinear(cr, fx, 0, fx + 22, 0, hex(0x8aaae0), hex(0x4a6aa8));
+        brush.coverFill();
+    }
     books(cr, 200, 512, 100, 40, rng);
     jar(cr, 1110, 486, 30, 40, hex(0xe0d8f0), hex(0xd85a8a));
     // a toy box and a few toys on the floor
@@ -464,8 +550,8 @@ void paintBedroom(cairo_t* cr) {
     }
     // a wall shelf of keepsakes and a toy sailing boat
     shelf(cr, 560, 300, 340, hex(0xa87048));
-    clutter(cr, 570, 300, 320, 0.8, rng);
-    clutter(cr, 1045, 490, 50, 0.6, rng);
+    clutter(cr, 570, 300, 320, 0.8, looks);
+    clutter(cr, 1045, 490, 50, 0.6, looks);
     softShadow(cr, 1000, 770, 60, 8, 0.4);
     cairo_move_to(cr, 950, 740);
     cairo_line_to(cr, 1050, 740);
@@ -480,7 +566,8 @@ void paintBedroom(cairo_t* cr) {
     cairo_close_path(cr);
     setColor(cr, hex(0xf4f0e8));
     cairo_fill(cr);
-    // a teddy bear sitting on the bed
+    // a teddy bear sitting on the bed, before whatever lies behind him
+    brush.coverBegin();
     for (double ex : {-22.0, 22.0}) {
         ellipse(cr, 880 + ex, 400, 12, 12);
     }
@@ -496,8 +583,88 @@ void paintBedroom(cairo_t* cr) {
     }
     setColor(cr, hex(0x2a1a10));
     cairo_fill(cr);
+    brush.coverEnd();
     lightShaft(cr, 100, 100, 200, 440, 700, 480, 0.15);
     vignette(cr, kW, kH, 0.45);
+    brush.finish();
+}
+
+std::vector<Place> kitchenPlaces() {
+    std::vector<Place> places = {
+        surfaceAt(460, 880, 120, 0.7, "shelf 1"),
+        surfaceAt(460, 880, 230, 0.72, "shelf 2"),
+        surfaceAt(76, 344, 306, 0.74, "window sill"),
+        surfaceAt(8, 792, 462, 0.8, "counter 1"),
+        surfaceAt(1084, 1196, 462, 0.8, "counter 2"),
+        surfaceAt(186, 734, 654, 0.9, "table"),
+        surfaceAt(824, 966, 684, 0.94, "crate"),
+        zoneAt(1000, 738, 1192, 790, 1.0, "among the pots"),
+    };
+    int n = 1;
+    for (double hx : {941.0, 1025.0, 1109.0}) {
+        places.push_back(hookAt(hx, 244, 0.76, numbered("rack hook", n++)));
+    }
+    // the crate stands nearer than the floor's back rows
+    groundBands(places, "floor", 0, 815, 722, 757, 35, 640, 0.86);
+    places.push_back(surfaceAt(0, kW, 792, 1.0, "floor front"));
+    return places;
+}
+
+std::vector<Place> atticPlaces() {
+    std::vector<Place> places = {
+        zoneAt(74, 396, 206, 444, 0.82, "on the crates"),
+        surfaceAt(340, 620, 560, 0.86, "trunk lid"),
+        surfaceAt(704, 816, 562, 0.88, "barrel top"),
+        surfaceAt(1006, 1186, 460, 0.84, "cabinet top"),
+        surfaceAt(904, 1026, 714, 0.96, "crate"),
+    };
+    int n = 1;
+    for (const auto& peg : kAtticPegs) {
+        places.push_back(hookAt(peg[0], peg[1] + 4, 0.72, numbered("washing line", n++)));
+    }
+    // open boards between the crates, the trunk, the barrel and the cabinet
+    places.push_back(surfaceAt(248, 326, 700, 0.9, "floor by the crates"));
+    places.push_back(surfaceAt(826, 1004, 700, 0.9, "floor by the barrel"));
+    places.push_back(surfaceAt(0, 896, 745, 0.95, "floor 1"));
+    places.push_back(surfaceAt(0, kW, 792, 1.0, "floor 2"));
+    return places;
+}
+
+std::vector<Place> libraryPlaces() {
+    std::vector<Place> places;
+    int n = 1;
+    for (double bx : {0.0, 760.0}) {
+        const double bw = bx == 0 ? 360 : 440;
+        for (double sy = 130; sy < 620; sy += 110) {
+            places.push_back(
+                zoneAt(bx + 14, sy - 90, bx + bw - 14, sy, 0.74, numbered("among the books", n++)));
+        }
+    }
+    places.push_back(surfaceAt(434, 766, 554, 0.86, "desk"));
+    places.push_back(surfaceAt(446, 674, 434, 0.76, "window sill"));
+    places.push_back(zoneAt(30, 730, 170, 780, 0.98, "book pile"));
+    // the armchair, the globe and the plant stand nearer than the back rows
+    places.push_back(surfaceAt(360, 816, 690, 0.9, "floor 1"));
+    places.push_back(surfaceAt(270, 816, 740, 0.95, "floor 2"));
+    places.push_back(surfaceAt(0, kW, 792, 1.0, "floor 3"));
+    return places;
+}
+
+std::vector<Place> bedroomPlaces() {
+    std::vector<Place> places = {
+        surfaceAt(84, 316, 390, 0.76, "window sill"),
+        surfaceAt(560, 900, 300, 0.72, "wall shelf"),
+        surfaceAt(36, 324, 512, 0.88, "chest of drawers"),
+        surfaceAt(1036, 1196, 480, 0.84, "bedside cabinet"),
+        surfaceAt(650, 990, 470, 0.84, "quilt"),
+        zoneAt(492, 410, 660, 478, 0.82, "by the pillows"),
+        surfaceAt(884, 1026, 694, 0.96, "toy box"),
+    };
+    // the toy box stands nearer than the back rows
+    groundBands(places, "floor", 330, 876, 670, 750, 40, 560, 0.84);
+    groundBands(places, "floor by the cabinet", 1034, kW, 670, 750, 40, 560, 0.84);
+    places.push_back(surfaceAt(330, kW, 792, 1.0, "floor front"));
+    return places;
 }
 
 } // namespace art

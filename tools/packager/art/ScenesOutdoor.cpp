@@ -1,8 +1,10 @@
-// The open-air locations: garden, beach, forest and desert camp.
+// The open-air locations: beach, forest and desert camp.
 #include "Interior.hpp"
 #include "Locations.hpp"
 #include "Nature.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace art {
@@ -11,57 +13,6 @@ namespace {
 
 constexpr double kW = 1200;
 constexpr double kH = 800;
-
-void picketFence(cairo_t* cr, double x0, double x1, double baseY, double h, Rgb paint) {
-    softShadow(cr, (x0 + x1) / 2, baseY + 4, (x1 - x0) / 2, 10, 0.3);
-    for (double y : {baseY - h * 0.75, baseY - h * 0.35}) {
-        cairo_rectangle(cr, x0, y, x1 - x0, 9);
-        fillLinear(cr, 0, y, 0, y + 9, shade(paint, 0.1), shade(paint, -0.35));
-        cairo_new_path(cr);
-    }
-    for (double x = x0; x < x1; x += 30) {
-        cairo_move_to(cr, x, baseY);
-        cairo_line_to(cr, x, baseY - h + 10);
-        cairo_line_to(cr, x + 9, baseY - h);
-        cairo_line_to(cr, x + 18, baseY - h + 10);
-        cairo_line_to(cr, x + 18, baseY);
-        cairo_close_path(cr);
-        fillLinear(cr, x, 0, x + 18, 0, shade(paint, 0.2), shade(paint, -0.25));
-        cairo_new_path(cr);
-    }
-}
-
-void bench(cairo_t* cr, double x, double seatY, double w, Rgb wood) {
-    softShadow(cr, x + w / 2, seatY + 58, w * 0.6, 10, 0.4);
-    for (double lx : {x + 12, x + w - 22}) {
-        cairo_rectangle(cr, lx, seatY, 10, 58);
-        setColor(cr, hex(0x2a2a2a));
-        cairo_fill(cr);
-    }
-    for (int i = 0; i < 3; ++i) {
-        cairo_rectangle(cr, x, seatY - 52 + i * 16, w, 11);
-        fillLinear(cr, 0, seatY - 52 + i * 16, 0, seatY - 41 + i * 16, shade(wood, 0.2),
-                   shade(wood, -0.3));
-        cairo_new_path(cr);
-    }
-    cairo_rectangle(cr, x - 4, seatY - 4, w + 8, 12);
-    fillLinear(cr, 0, seatY - 4, 0, seatY + 8, shade(wood, 0.3), shade(wood, -0.3));
-    cairo_new_path(cr);
-}
-
-void flowerBed(cairo_t* cr, double x, double y, double w, double h, Rng& rng) {
-    const Rgb petals[] = {hex(0xe84a6a), hex(0xf4d040), hex(0xf6f0f4), hex(0x9a5ad8),
-                          hex(0xf08a3a)};
-    ellipse(cr, x + w / 2, y + h / 2, w / 2, h / 2);
-    fillLinear(cr, 0, y, 0, y + h, hex(0x6a4a2a), hex(0x3a2614));
-    cairo_new_path(cr);
-    foliage(cr, x + w / 2, y + h * 0.35, w * 0.45, h * 0.45, hex(0x3f7a32), -1, rng);
-    for (int i = 0; i < 26; ++i) {
-        const double a = rng.range(0, 2 * M_PI), d = std::sqrt(rng.next());
-        flower(cr, x + w / 2 + std::cos(a) * d * w * 0.42, y + h * 0.35 + std::sin(a) * d * h * 0.4,
-               rng.range(4, 8), petals[rng.below(5)]);
-    }
-}
 
 void palm(cairo_t* cr, double x, double groundY, double h, double lean, Rng& rng) {
     softShadow(cr, x - 60, groundY, 90, 12, 0.3);
@@ -130,90 +81,16 @@ void tent(cairo_t* cr, double x, double baseY, double w, double h, Rgb cloth, Rg
 
 } // namespace
 
-void paintGarden(cairo_t* cr) {
-    Rng rng(11);
-    sky(cr, kW, 420, hex(0x6fa8dc), hex(0xd8ecf4), 180, 90, hex(0xfff2c8));
-    for (int i = 0; i < 5; ++i) {
-        cloud(cr, 150 + i * 240 + rng.range(-40, 40), rng.range(60, 150), rng.range(30, 50), 0.85,
-              rng);
-    }
-    hills(cr, kW, 330, 30, 500, hex(0x8ab870), hex(0x6a9a58), rng);
-    for (int i = 0; i < 7; ++i) {
-        foliage(cr, 700 + i * 80, 320, 60, 40, hex(0x4a7a3a), -1, rng);
-    }
-    hills(cr, kW, 400, 12, kH, hex(0x7ab85a), hex(0x3f7a2e), rng);
-    grain(cr, 0, 380, kW, 420, 0.4, 1.2);
-    tree(cr, 150, 470, 420, hex(0x4f8a3a), -1, rng);
-    picketFence(cr, 300, 1200, 460, 90, hex(0xf0ece4));
-    // a stone path winding to the front
-    cairo_move_to(cr, 560, 470);
-    cairo_curve_to(cr, 500, 560, 740, 640, 620, 800);
-    cairo_line_to(cr, 860, 800);
-    cairo_curve_to(cr, 940, 640, 660, 560, 640, 470);
-    cairo_close_path(cr);
-    setColor(cr, hex(0xb8a888));
-    cairo_fill(cr);
-    stones(cr, 560, 480, 300, 320, hex(0xc8c0b0), 40, 16, rng);
-    flowerBed(cr, 40, 520, 360, 120, rng);
-    flowerBed(cr, 880, 500, 300, 110, rng);
-    bench(cr, 860, 600, 200, hex(0x9a6a3a));
-    fern(cr, 1180, 520, 90, hex(0x4a8a3a), rng);
-    fern(cr, 20, 800, 120, hex(0x4a8a3a), rng);
-    pottedPlant(cr, 1110, 700, 110, hex(0xb8643a), hex(0x4a8a3a), -1, rng);
-    for (int i = 0; i < 6; ++i) {
-        foliage(cr, 320 + i * 70, 470, 50, 34, hex(0x3f7a32), -1, rng);
-    }
-    pottedPlant(cr, 480, 540, 80, hex(0xc8744a), hex(0x5a9a42), -1, rng);
-    grass(cr, 0, 440, kW, 360, hex(0x5a9a3a), 1400, rng);
-    crate(cr, 380, 760, 110, 80, hex(0xa0784a), -1);
-    clutter(cr, 385, 680, 100, 0.8, rng);
-    // a bird house on a pole and a sun dial
-    cairo_rectangle(cr, 1005, 300, 10, 180);
-    setColor(cr, hex(0x6a4a2a));
-    cairo_fill(cr);
-    cairo_rectangle(cr, 980, 250, 60, 56);
-    fillLinear(cr, 980, 0, 1040, 0, hex(0xe0b070), hex(0x8a5a30));
-    cairo_new_path(cr);
-    cairo_move_to(cr, 970, 254);
-    cairo_line_to(cr, 1010, 220);
-    cairo_line_to(cr, 1050, 254);
-    cairo_close_path(cr);
-    setColor(cr, hex(0xa83a2a));
-    cairo_fill(cr);
-    ellipse(cr, 1010, 276, 9, 9);
-    setColor(cr, hex(0x2a1a10));
-    cairo_fill(cr);
-    softShadow(cr, 260, 780, 60, 10, 0.4);
-    cairo_rectangle(cr, 240, 700, 40, 80);
-    fillLinear(cr, 240, 0, 280, 0, hex(0xd8d0c0), hex(0x8a8478));
-    cairo_new_path(cr);
-    ellipse(cr, 260, 700, 44, 12);
-    fillLinear(cr, 216, 688, 304, 712, hex(0xe8c070), hex(0x8a6020));
-    cairo_new_path(cr);
-    for (int i = 0; i < 5; ++i) {
-        const double bx = rng.range(40, 1160), by = rng.range(200, 420);
-        cairo_save(cr);
-        cairo_translate(cr, bx, by);
-        for (int side = -1; side <= 1; side += 2) {
-            ellipse(cr, side * 5, 0, 5, 4);
-        }
-        setColor(cr, i % 2 ? hex(0xf4d040) : hex(0xf4f0f4), 0.9);
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-    for (int i = 0; i < 20; ++i) {
-        flower(cr, rng.range(0, kW), rng.range(650, 790), rng.range(3, 6), hex(0xf6f0f4));
-    }
-    lightShaft(cr, 0, 0, 260, 500, 800, 500, 0.12);
-    vignette(cr, kW, kH, 0.45);
-}
-
-void paintBeach(cairo_t* cr) {
+void paintBeach(SceneCanvas& canvas) {
+    Brush brush(canvas, Setting::Outdoor, 0.0);
+    cairo_t* cr = brush.cr;
+    const Mood& mood = brush.mood;
     Rng rng(23);
-    sky(cr, kW, 360, hex(0x4a9ad8), hex(0xe8f0f0), 1000, 110, hex(0xfff4d0));
-    for (int i = 0; i < 4; ++i) {
-        cloud(cr, 120 + i * 280 + rng.range(-40, 40), rng.range(50, 140), rng.range(26, 44), 0.8,
-              rng);
+    Rng looks = brush.vary(23);
+    sky(cr, kW, 360, mood.skyTop, mood.skyLow, mood.sunX, std::min(mood.sunY, 300.0), mood.sun);
+    for (int i = 0; i < (mood.clouds ? 8 : 4); ++i) {
+        cloud(cr, 120 + i * 280 * (mood.clouds ? 0.5 : 1) + looks.range(-40, 40),
+              looks.range(50, 140), looks.range(26, 44), 0.8, looks);
     }
     hills(cr, 420, 330, 25, 360, hex(0x6a8aa0), hex(0x7a98a8), rng);
     fillVertical(cr, 0, 340, kW, 160, {{0, hex(0x3a8ab8)}, {1, hex(0x5ac0c8)}});
@@ -277,6 +154,20 @@ void paintBeach(cairo_t* cr) {
     fillLinear(cr, 990, 0, 1050, 0, hex(0xe0c898), hex(0xb89a68));
     cairo_new_path(cr);
     stones(cr, 0, 520, kW, 280, hex(0xa89a88), 30, 10, rng);
+    // rocks with shells and weed at the water's edge
+    for (int i = 0; i < 9; ++i) {
+        const double rx = 1000 + i * 22 + rng.range(-8, 8), ry = 560 + rng.range(-20, 20);
+        ellipse(cr, rx, ry, rng.range(22, 34), rng.range(14, 22));
+        fillLinear(cr, rx - 20, ry - 20, rx + 20, ry + 20, hex(0x9a948a), hex(0x4a4a48));
+        cairo_new_path(cr);
+    }
+    stones(cr, 990, 560, 190, 26, hex(0x8a8478), 14, 6, looks);
+    for (int i = 0; i < 8; ++i) {
+        const double sx = looks.range(1000, 1170), sy = looks.range(540, 585);
+        ellipse(cr, sx, sy, looks.range(4, 8), looks.range(3, 5));
+        setColor(cr, looks.next() < 0.5 ? hex(0x2a4a7a) : hex(0x4a6a2a), 0.9);
+        cairo_fill(cr);
+    }
     // bucket and spade, a beach ball, driftwood, shells and a sailing boat far out
     softShadow(cr, 1120, 722, 34, 6, 0.4);
     cairo_move_to(cr, 1094, 670);
@@ -318,8 +209,8 @@ void paintBeach(cairo_t* cr) {
     fillLinear(cr, 0, -10, 0, 10, hex(0xd8c8b0), hex(0x7a6a58));
     grainPath(cr, 0.8, 0.3);
     cairo_restore(cr);
-    for (int i = 0; i < 14; ++i) {
-        const double sx = rng.range(220, 1180), sy = rng.range(540, 790), r = rng.range(5, 9);
+    for (int i = 0; i < 24; ++i) {
+        const double sx = looks.range(220, 1180), sy = looks.range(540, 790), r = looks.range(4, 9);
         cairo_move_to(cr, sx, sy + r * 0.6);
         cairo_arc(cr, sx, sy, r, M_PI, 2 * M_PI);
         cairo_close_path(cr);
@@ -347,13 +238,34 @@ void paintBeach(cairo_t* cr) {
         cairo_stroke(cr);
     }
     grass(cr, 0, 700, 300, 100, hex(0x9aa85a), 120, rng);
-    lightShaft(cr, 900, 0, 200, 500, 800, -500, 0.1);
+    // marram grass and a shell in front of some of the sand
+    coverTuft(brush, 150, 762, 30, 50, hex(0x9aa85a), 231);
+    coverTuft(brush, 420, 662, 24, 34, hex(0x9aa85a), 232);
+    coverTuft(brush, 880, 742, 26, 36, hex(0x9aa85a), 233);
+    cairo_move_to(cr, 1100, 796);
+    cairo_arc(cr, 1112, 792, 14, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    fillLinear(cr, 1098, 778, 1126, 796, hex(0xfff0e8), hex(0xd89a88));
+    brush.coverFill();
+    if (mood.night) {
+        brush.lamp(300, 640, 160, hex(0xffa050));
+    } else {
+        lightShaft(cr, 900, 0, 200, 500, 800, -500, 0.1);
+    }
     vignette(cr, kW, kH, 0.35);
+    brush.finish();
 }
 
-void paintForest(cairo_t* cr) {
+void paintForest(SceneCanvas& canvas) {
+    Brush brush(canvas, Setting::Outdoor, 0.5);
+    cairo_t* cr = brush.cr;
+    const Mood& mood = brush.mood;
     Rng rng(37);
-    fillVertical(cr, 0, 0, kW, kH, {{0, hex(0xb8d8c0)}, {0.45, hex(0x6a9a70)}, {1, hex(0x2a4a2a)}});
+    Rng looks = brush.vary(37);
+    fillVertical(cr, 0, 0, kW, kH,
+                 {{0, mix(hex(0xb8d8c0), mood.skyLow, 0.5)},
+                  {0.45, brush.leaf(hex(0x6a9a70))},
+                  {1, hex(0x2a4a2a)}});
     for (int layer = 0; layer < 3; ++layer) {
         const Rgb c = mix(hex(0x9ac0a8), hex(0x2a5a32), layer / 2.0);
         for (int i = 0; i < 14; ++i) {
@@ -368,11 +280,23 @@ void paintForest(cairo_t* cr) {
     for (double x : {80.0, 420.0, 980.0}) {
         const double w = rng.range(60, 80);
         trunk(cr, x, 0, w, 600, hex(0x6a5038), -1, rng);
-        foliage(cr, x + w / 2, 60, 200, 110, hex(0x3a6a2a), -1, rng);
+        // root flares gripping the ground
+        for (double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, x + w / 2 + side * w * 0.2, 560);
+            cairo_curve_to(cr, x + w / 2 + side * w * 0.5, 585, x + w / 2 + side * w * 0.8, 598,
+                           x + w / 2 + side * w * 1.1, 606);
+            cairo_line_to(cr, x + w / 2 + side * w * 0.3, 604);
+            cairo_close_path(cr);
+            setColor(cr, hex(0x4a3826));
+            cairo_fill(cr);
+        }
+        foliage(cr, x + w / 2, 60, 200, 110, brush.leaf(hex(0x3a6a2a)), -1, rng);
         softShadow(cr, x + w / 2 + 40, 600, w * 1.4, 18, 0.5);
     }
-    lightShaft(cr, 200, 0, 80, 220, 800, 260, 0.18);
-    lightShaft(cr, 600, 0, 60, 180, 800, 240, 0.14);
+    if (!mood.night && !mood.clouds) {
+        lightShaft(cr, 200, 0, 80, 220, 800, 260, 0.18);
+        lightShaft(cr, 600, 0, 60, 180, 800, 240, 0.14);
+    }
     // a fallen log, ferns and toadstools on the forest floor
     cairo_save(cr);
     cairo_translate(cr, 560, 640);
@@ -387,29 +311,52 @@ void paintForest(cairo_t* cr) {
     cairo_restore(cr);
     for (int i = 0; i < 5; ++i) {
         foliage(cr, rng.range(0, kW), rng.range(560, 780), rng.range(50, 90), rng.range(28, 42),
-                hex(0x4a8a3a), -1, rng);
+                brush.leaf(hex(0x4a8a3a)), -1, rng);
+    }
+    // leaf litter, thicker as the year turns
+    for (int i = 0; i < 60 + static_cast<int>(mood.autumn * 120); ++i) {
+        ellipse(cr, looks.range(0, kW), looks.range(620, 795), looks.range(3, 7),
+                looks.range(2, 4));
+        setColor(cr, brush.leaf(looks.next() < 0.5 ? hex(0x6a8a3a) : hex(0x8a6a3a)), 0.85);
+        cairo_fill(cr);
     }
     for (int i = 0; i < 9; ++i) {
         fern(cr, 60 + i * 135 + rng.range(-30, 30), rng.range(600, 790), rng.range(70, 120),
              hex(0x5a9a3a), rng);
     }
     for (int i = 0; i < 12; ++i) {
-        const double mx = rng.range(20, 1180), my = rng.range(600, 790), s = rng.range(8, 16);
+        const double mx = looks.range(20, 1180), my = looks.range(600, 790), s = looks.range(8, 16);
         cairo_rectangle(cr, mx - s * 0.25, my - s, s * 0.5, s);
         setColor(cr, hex(0xf0e4c8));
         cairo_fill(cr);
         cairo_arc(cr, mx, my - s, s * 0.8, M_PI, 2 * M_PI);
-        setColor(cr, rng.next() < 0.5 ? hex(0xc8502a) : hex(0xa8784a));
+        setColor(cr, looks.next() < 0.5 ? hex(0xc8502a) : hex(0xa8784a));
         cairo_fill(cr);
     }
     stones(cr, 0, 560, kW, 240, hex(0x8a8a80), 24, 14, rng);
-    grass(cr, 0, 520, kW, 280, hex(0x4a8a32), 1200, rng);
+    grass(cr, 0, 520, kW, 280, brush.leaf(hex(0x4a8a32)), 1200, rng);
+    // fronds and blades before some of the resting spots
+    const Rgb frond = brush.leaf(hex(0x4a8a32));
+    coverLeaf(brush, 300, 712, 40, -2.4, frond);
+    coverLeaf(brush, 760, 672, 36, -0.7, frond);
+    coverLeaf(brush, 1060, 752, 44, -2.2, frond);
+    coverTuft(brush, 520, 792, 28, 40, frond, 241);
+    coverTuft(brush, 140, 600, 22, 30, frond, 242);
+    if (mood.night) {
+        brush.lamp(600, 560, 220, hex(0x8aa8ff));
+    }
     vignette(cr, kW, kH, 0.6);
+    brush.finish();
 }
 
-void paintDesertCamp(cairo_t* cr) {
+void paintDesertCamp(SceneCanvas& canvas) {
+    Brush brush(canvas, Setting::Outdoor, 0.05);
+    cairo_t* cr = brush.cr;
+    const Mood& mood = brush.mood;
     Rng rng(41);
-    sky(cr, kW, 420, hex(0x5a6ab0), hex(0xf8c080), 1000, 330, hex(0xffb060));
+    Rng looks = brush.vary(41);
+    sky(cr, kW, 420, mood.skyTop, mix(mood.skyLow, hex(0xf8c080), 0.3), mood.sunX,
+        std::min(mood.sunY, 320.0), mood.sun);
     hills(cr, kW, 330, 40, 520, hex(0xd89a60), hex(0xc08048), rng);
     hills(cr, kW, 430, 30, 620, hex(0xe8b070), hex(0xd09050), rng);
     hills(cr, kW, 520, 24, kH, hex(0xf0c080), hex(0xd8a060), rng);
@@ -422,6 +369,16 @@ void paintDesertCamp(cairo_t* cr) {
     tent(cr, 80, 560, 360, 260, hex(0xe8d8b8), hex(0xb0402a));
     tent(cr, 560, 520, 260, 190, hex(0xd8c8a8), hex(0x3a5a9a));
     stones(cr, 0, 560, kW, 240, hex(0xb09070), 26, 12, rng);
+    // wind ripples and scattered pebbles so the sand is never bare
+    cairo_set_line_width(cr, 2);
+    for (int i = 0; i < 90; ++i) {
+        const double x = rng.range(0, kW), y = rng.range(560, 798), len = rng.range(30, 80);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + len * 0.3, y - 4, x + len * 0.7, y - 4, x + len, y);
+        setColor(cr, hex(0x9a7040), 0.35);
+        cairo_stroke(cr);
+    }
+    stones(cr, 0, 580, kW, 220, hex(0x9a8068), 60, 5, looks);
     rug(cr, 620, 660, 220, 60, hex(0xa83a2a), hex(0xe8b840));
     const Rgb cushions[] = {hex(0x3a6ab0), hex(0xe8b840), hex(0x6a3a8a), hex(0x2a8a6a)};
     for (int i = 0; i < 4; ++i) {
@@ -443,13 +400,14 @@ void paintDesertCamp(cairo_t* cr) {
             u * u * u * 260 + 3 * u * u * t * 380 + 3 * u * t * t * 560 + t * t * t * 690;
         const double ly =
             u * u * u * 300 + 3 * u * u * t * 420 + 3 * u * t * t * 420 + t * t * t * 330;
-        glow(cr, lx, ly + 14, 40, hex(0xffc060), 0.5);
+        glow(cr, lx, ly + 14, 40, hex(0xffc060), mood.night ? 0.7 : 0.3);
+        brush.lamp(lx, ly + 14, 70, hex(0xffb050));
         roundedRect(cr, lx - 8, ly + 2, 16, 24, 6);
         setColor(cr, hex(0xffd070));
         cairo_fill(cr);
     }
-    clutter(cr, 180, 590, 200, 1.0, rng);
-    clutter(cr, 700, 760, 200, 1.1, rng);
+    clutter(cr, 180, 590, 200, 1.0, looks);
+    clutter(cr, 700, 760, 200, 1.1, looks);
     // camp fire with its glow
     glow(cr, 900, 640, 260, hex(0xffa040), 0.4);
     for (int i = 0; i < 6; ++i) {
@@ -474,8 +432,85 @@ void paintDesertCamp(cairo_t* cr) {
     jar(cr, 520, 740, 60, 80, hex(0xc87848), hex(0xb05a30));
     jar(cr, 590, 760, 44, 60, hex(0xd89060), hex(0xc06a3a));
     grass(cr, 900, 470, 300, 40, hex(0x8a9a4a), 120, rng);
-    lightShaft(cr, 1000, 0, 200, 400, 800, -600, 0.08);
+    brush.lamp(900, 620, 260, hex(0xff9030));
+    // a saddle bag's strap and dry tufts before some of the resting spots
+    coverTuft(brush, 120, 782, 26, 30, hex(0x9a9a5a), 251);
+    coverTuft(brush, 1010, 604, 22, 26, hex(0x9a9a5a), 252);
+    cairo_move_to(cr, 420, 626);
+    cairo_curve_to(cr, 430, 650, 440, 680, 436, 716);
+    cairo_set_line_width(cr, 6);
+    setColor(cr, hex(0x6a3a20));
+    brush.coverStroke();
+    if (!mood.night) {
+        lightShaft(cr, 1000, 0, 200, 400, 800, -600, 0.08);
+    }
     vignette(cr, kW, kH, 0.5);
+    brush.finish();
+}
+
+std::vector<Place> beachPlaces() {
+    std::vector<Place> places = {
+        surfaceAt(230, 350, 582, 0.72, "driftwood"),
+        surfaceAt(992, 1048, 640, 0.8, "sand castle"),
+        zoneAt(584, 628, 770, 704, 0.82, "on the towel"),
+        zoneAt(990, 530, 1180, 586, 0.7, "among the rocks"),
+        surfaceAt(820, 940, 604, 0.76, "sand by the castle"),
+    };
+    groundBands(places, "sand", 240, 760, 560, 560, 40, 480, 0.62);
+    for (auto [x0, x1, y] : {std::array<double, 3>{200, 540, 668},
+                             {0, 420, 766},
+                             {520, 1080, 744},
+                             {520, 1180, 792}}) {
+        places.push_back(surfaceAt(x0, x1, y, groundDepth(y, 480, 0.62),
+                                   numbered("sand", static_cast<int>(places.size()))));
+    }
+    return places;
+}
+
+std::vector<Place> forestPlaces() {
+    // the fallen log slopes a little, so its back is declared in short flat stretches
+    std::vector<Place> places;
+    for (int i = 0; i < 4; ++i) {
+        const double cx = 420 + i * 95;
+        places.push_back(
+            surfaceAt(cx - 40, cx + 40, 600 - 0.08 * (cx - 560), 0.85, numbered("log", i + 1)));
+    }
+    places.push_back(zoneAt(40, 540, 180, 612, 0.8, "among the roots 1"));
+    places.push_back(zoneAt(390, 540, 530, 612, 0.8, "among the roots 2"));
+    places.push_back(zoneAt(950, 540, 1090, 612, 0.8, "among the roots 3"));
+    places.push_back(zoneAt(20, 700, 300, 790, 0.95, "leaf litter"));
+    // the log lies nearer than the first row of the floor, which runs on either side of it
+    places.push_back(surfaceAt(0, 330, 660, groundDepth(660, 520, 0.66), "forest floor 1"));
+    places.push_back(surfaceAt(790, kW, 660, groundDepth(660, 520, 0.66), "forest floor 2"));
+    groundBands(places, "forest floor row", 0, kW, 700, 780, 40, 520, 0.66);
+    return places;
+}
+
+std::vector<Place> desertCampPlaces() {
+    std::vector<Place> places = {
+        surfaceAt(368, 480, 623, 0.9, "crate 1"),
+        surfaceAt(1068, 1160, 673, 0.94, "crate 2"),
+        surfaceAt(438, 502, 512, 0.8, "barrel top"),
+        zoneAt(440, 612, 800, 700, 0.9, "on the rug"),
+        zoneAt(180, 540, 380, 592, 0.82, "among the baggage 1"),
+        zoneAt(700, 706, 900, 760, 0.94, "among the baggage 2"),
+        surfaceAt(20, 340, 604, 0.82, "sand by the tent"),
+        surfaceAt(960, 1190, 604, 0.82, "sand by the pool"),
+        surfaceAt(0, 340, 700, 0.9, "sand 1"),
+        surfaceAt(0, 340, 784, 0.98, "sand 2"),
+        surfaceAt(620, 1050, 792, 1.0, "sand 3"),
+        surfaceAt(910, 1056, 730, 0.94, "sand 4"),
+    };
+    // hooks along the lantern rope, between the lanterns
+    for (int i = 0; i < 4; ++i) {
+        const double t = (1.5 + i) / 6.0, u = 1 - t;
+        const double x =
+            u * u * u * 260 + 3 * u * u * t * 380 + 3 * u * t * t * 560 + t * t * t * 690;
+        const double y =
+            u * u * u * 300 + 3 * u * u * t * 420 + 3 * u * t * t * 420 + t * t * t * 330;
+        places.push_back(hookAt(std::round(x), std::round(y), 0.8, numbered("rope", i + 1)));
+    }
+    return places;
 }
 
 } // namespace art

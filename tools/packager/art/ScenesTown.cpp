@@ -3,6 +3,8 @@
 #include "Locations.hpp"
 #include "Nature.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace art {
@@ -264,11 +266,15 @@ void suitcase(cairo_t* cr, double x, double baseY, double w, double h, Rgb c) {
 
 } // namespace
 
-void paintHarbour(cairo_t* cr) {
+void paintHarbour(SceneCanvas& canvas) {
+    Brush brush(canvas, Setting::Outdoor, 0.3);
+    cairo_t* cr = brush.cr;
+    const Mood& mood = brush.mood;
     Rng rng(79);
-    sky(cr, kW, 380, hex(0x5a90c8), hex(0xf0e4d0), 1000, 150, hex(0xfff0c8));
-    for (int i = 0; i < 5; ++i) {
-        cloud(cr, 100 + i * 250, rng.range(50, 150), rng.range(24, 40), 0.8, rng);
+    Rng looks = brush.vary(79);
+    sky(cr, kW, 380, mood.skyTop, mood.skyLow, mood.sunX, std::min(mood.sunY, 300.0), mood.sun);
+    for (int i = 0; i < (mood.clouds ? 9 : 5); ++i) {
+        cloud(cr, looks.range(60, 1140), looks.range(50, 150), looks.range(24, 40), 0.8, looks);
     }
     for (int i = 0; i < 6; ++i) {
         house(cr, 20 + i * 90, 340, 80, 70 + rng.range(0, 40),
@@ -302,6 +308,7 @@ void paintHarbour(cairo_t* cr) {
     setColor(cr, hex(0xfff0a0));
     cairo_fill(cr);
     glow(cr, 950, 105, 90, hex(0xfff0a0), 0.4);
+    brush.lamp(950, 105, 160, hex(0xfff0a0));
     stones(cr, 700, 330, 500, 20, hex(0x8a8a88), 30, 14, rng);
     fillVertical(cr, 0, 340, kW, 460, {{0, hex(0x3a7aa8)}, {1, hex(0x1a4a6a)}});
     waves(cr, 0, 345, kW, 455, hex(0xd8f0ff), 420, rng);
@@ -364,7 +371,25 @@ void paintHarbour(cairo_t* cr) {
         cairo_line_to(cr, 500 - t, 760);
     }
     cairo_stroke(cr);
-    lampPost(cr, 680, 620, 200, false);
+    lampPost(cr, 680, 620, 200, mood.night);
+    brush.lamp(680, 400, 140, hex(0xffd070));
+    // a rack where nets and floats are hung to dry
+    for (double px : {330.0, 556.0}) {
+        cairo_rectangle(cr, px, 500, 10, 100);
+        fillLinear(cr, px, 0, px + 10, 0, hex(0x8a6a4a), hex(0x3a2818));
+        cairo_new_path(cr);
+    }
+    cairo_rectangle(cr, 324, 492, 248, 10);
+    fillLinear(cr, 0, 492, 0, 502, hex(0xa88a62), hex(0x4a3420));
+    cairo_new_path(cr);
+    for (double hx : {372.0, 420.0, 468.0, 516.0}) {
+        cairo_move_to(cr, hx, 500);
+        cairo_line_to(cr, hx, 508);
+        cairo_arc_negative(cr, hx + 4, 508, 4, M_PI, 0);
+        cairo_set_line_width(cr, 2.5);
+        setColor(cr, hex(0x2a2a2a));
+        cairo_stroke(cr);
+    }
     for (double px : {20.0, 300.0, 580.0}) {
         cairo_rectangle(cr, px, 520, 26, 90);
         fillLinear(cr, px, 0, px + 26, 0, hex(0x8a6a4a), hex(0x3a2818));
@@ -389,18 +414,46 @@ void paintHarbour(cairo_t* cr) {
     cairo_set_line_width(cr, 3);
     setColor(cr, hex(0x6a4a2a));
     cairo_stroke(cr);
+    // the lobster pot's bars stand before whatever lies inside it
+    cairo_set_line_width(cr, 3);
+    setColor(cr, hex(0x6a4a2a));
     for (double t = 580; t < 700; t += 20) {
         cairo_move_to(cr, t, 780);
         cairo_line_to(cr, t, 725);
     }
-    cairo_stroke(cr);
-    lightShaft(cr, 900, 0, 200, 400, 800, -500, 0.08);
+    brush.coverStroke();
+    // the coil's front turn lies over things dropped into it
+    cairo_set_line_width(cr, 7);
+    setColor(cr, hex(0xc8a870));
+    cairo_save(cr);
+    cairo_translate(cr, 200, 700);
+    cairo_scale(cr, 70, 24);
+    cairo_arc(cr, 0, 0, 1, 0.2 * M_PI, 0.55 * M_PI);
+    cairo_restore(cr);
+    brush.coverStroke();
+    if (!mood.night) {
+        lightShaft(cr, 900, 0, 200, 400, 800, -500, 0.08);
+    }
     vignette(cr, kW, kH, 0.45);
+    brush.finish();
 }
 
-void paintMarket(cairo_t* cr) {
+namespace {
+
+// stall: x, ground row, width
+constexpr double kMarketStalls[3][3] = {{60, 620, 300}, {460, 590, 280}, {840, 640, 320}};
+constexpr double kMarketCrateX[4] = {300, 480, 660, 840};
+constexpr double kMarketCrateBase = 776;
+
+} // namespace
+
+void paintMarket(SceneCanvas& canvas) {
+    Brush brush(canvas, Setting::Outdoor, 0.4);
+    cairo_t* cr = brush.cr;
+    const Mood& mood = brush.mood;
     Rng rng(83);
-    sky(cr, kW, 440, hex(0x6aa0d8), hex(0xf0e8d8), 1050, 60, hex(0xfff4d0));
+    Rng looks = brush.vary(83);
+    sky(cr, kW, 440, mood.skyTop, mood.skyLow, mood.sunX, std::min(mood.sunY, 200.0), mood.sun);
     const Rgb walls[] = {hex(0xe8c8a0), hex(0xd89a7a), hex(0xf0e0b8), hex(0xc8b098)};
     for (int i = 0; i < 5; ++i) {
         house(cr, i * 250 - 20, 440, 230, 260 + rng.range(0, 60), walls[i % 4], hex(0x8a3a2a),
@@ -417,12 +470,12 @@ void paintMarket(cairo_t* cr) {
         }
     }
     grain(cr, 0, 440, kW, 360, 0.5, 0.8);
-    stall(cr, 60, 620, 300, hex(0xd83a3a), rng);
-    stall(cr, 460, 590, 280, hex(0x3a7ac8), rng);
-    stall(cr, 840, 640, 320, hex(0x4aa05a), rng);
-    for (int i = 0; i < 4; ++i) {
-        crate(cr, 300 + i * 180 + rng.range(-20, 20), 760 + rng.range(0, 30), 110, 80,
-              hex(0xb08a58), 1);
+    const Rgb awnings[] = {hex(0xd83a3a), hex(0x3a7ac8), hex(0x4aa05a)};
+    for (int i = 0; i < 3; ++i) {
+        stall(cr, kMarketStalls[i][0], kMarketStalls[i][1], kMarketStalls[i][2], awnings[i], looks);
+    }
+    for (double x : kMarketCrateX) {
+        crate(cr, x, kMarketCrateBase, 110, 80, hex(0xb08a58), 1);
     }
     barrel(cr, 420, 700, 80, 110, hex(0x8a5a32));
     barrel(cr, 790, 720, 80, 110, hex(0x7a4a2a));
@@ -436,12 +489,18 @@ void paintMarket(cairo_t* cr) {
         cairo_close_path(cr);
         fillLinear(cr, bx - 60, 0, bx + 60, 0, hex(0xd8b070), hex(0x8a6a3a));
         grainPath(cr, 0.8, 0.3);
+        const Rgb fruit = looks.next() < 0.5 ? hex(0xf8c050) : hex(0xd83a2a);
         for (int i = 0; i < 8; ++i) {
             const double fx = bx - 45 + i * 13, fy = 714 - (i % 2) * 8;
             ellipse(cr, fx, fy, 11, 11);
-            fillLinear(cr, fx - 11, fy - 11, fx + 11, fy + 11, hex(0xf8c050), hex(0xc06a20));
+            fillLinear(cr, fx - 11, fy - 11, fx + 11, fy + 11, shade(fruit, 0.2),
+                       shade(fruit, -0.4));
             cairo_new_path(cr);
         }
+        // the basket's rim in front of what lies in it
+        cairo_rectangle(cr, bx - 62, 718, 124, 9);
+        fillLinear(cr, 0, 718, 0, 727, hex(0xe0c080), hex(0x8a6a3a));
+        brush.coverFill();
     }
     pottedPlant(cr, 1160, 450, 90, hex(0xb8643a), hex(0x4a8a3a), 1, rng);
     for (double px : {240.0, 730.0, 990.0}) {
@@ -450,9 +509,21 @@ void paintMarket(cairo_t* cr) {
             flower(cr, px + rng.range(-25, 25), 440 - rng.range(40, 70), 6, hex(0xe84a6a));
         }
     }
-    clutter(cr, 70, 620, 280, 1.0, rng);
-    clutter(cr, 470, 590, 260, 1.0, rng);
-    clutter(cr, 850, 640, 300, 1.0, rng);
+    clutter(cr, 70, 620, 280, 1.0, looks);
+    clutter(cr, 470, 590, 260, 1.0, looks);
+    clutter(cr, 850, 640, 300, 1.0, looks);
+    // hooks under the awnings, where the traders hang their wares
+    for (const auto& s : kMarketStalls) {
+        for (int i = 0; i < 3; ++i) {
+            const double hx = s[0] + s[2] * (i + 1) / 4.0, hy = s[1] - 300 + 56;
+            cairo_move_to(cr, hx, hy - 6);
+            cairo_line_to(cr, hx, hy);
+            cairo_arc_negative(cr, hx + 4, hy, 4, M_PI, 0);
+            cairo_set_line_width(cr, 2.5);
+            setColor(cr, hex(0x2a2a2a));
+            cairo_stroke(cr);
+        }
+    }
     // shop signs hanging from the facades
     for (double sx : {150.0, 620.0, 1070.0}) {
         cairo_set_line_width(cr, 4);
@@ -467,14 +538,26 @@ void paintMarket(cairo_t* cr) {
         setColor(cr, hex(0x7a2a1a));
         cairo_fill(cr);
     }
-    lampPost(cr, 400, 460, 220, false);
-    lightShaft(cr, 900, 0, 240, 500, 800, -500, 0.1);
+    lampPost(cr, 400, 460, 220, mood.night);
+    brush.lamp(400, 220, 160, hex(0xffd070));
+    for (const auto& s : kMarketStalls) {
+        brush.lamp(s[0] + s[2] / 2, s[1] - 200, 150, hex(0xffb060));
+    }
+    if (!mood.night) {
+        lightShaft(cr, 900, 0, 240, 500, 800, -500, 0.1);
+    }
     vignette(cr, kW, kH, 0.4);
+    brush.finish();
 }
 
-void paintWinterVillage(cairo_t* cr) {
+void paintWinterVillage(SceneCanvas& canvas) {
+    Brush brush(canvas, Setting::Outdoor, 0.1);
+    cairo_t* cr = brush.cr;
+    const Mood& mood = brush.mood;
     Rng rng(89);
-    sky(cr, kW, 420, hex(0x3a5a98), hex(0xd8c8d8), 220, 260, hex(0xffd8b0));
+    Rng looks = brush.vary(89);
+    sky(cr, kW, 420, mood.skyTop, mix(mood.skyLow, hex(0xd8c8d8), 0.4), mood.sunX,
+        std::min(mood.sunY, 280.0), mood.sun);
     hills(cr, kW, 300, 40, 460, hex(0xe0e8f4), hex(0xb8c8e0), rng);
     for (int i = 0; i < 16; ++i) {
         pine(cr, i * 80 + rng.range(-20, 20), 330 + rng.range(0, 30), rng.range(90, 140),
@@ -526,6 +609,10 @@ void paintWinterVillage(cairo_t* cr) {
     }
 
     lampPost(cr, 720, 640, 220, true);
+    brush.lamp(720, 400, 180, hex(0xffd070));
+    for (double hx : {220.0, 560.0, 940.0}) {
+        brush.lamp(hx, 400, 120, hex(0xffc060));
+    }
     crate(cr, 900, 700, 110, 80, hex(0xa8804e), -1);
     barrel(cr, 1010, 700, 70, 90, hex(0x7a4a2a));
     // a sledge
@@ -538,17 +625,37 @@ void paintWinterVillage(cairo_t* cr) {
     cairo_line_to(cr, 660, 726);
     cairo_curve_to(cr, 680, 726, 680, 706, 668, 700);
     cairo_stroke(cr);
-    for (int i = 0; i < 260; ++i) {
-        const double r = rng.range(1, 3.5);
-        ellipse(cr, rng.range(0, kW), rng.range(0, kH), r, r);
-        setColor(cr, {1, 1, 1}, rng.range(0.5, 0.9));
+    // drifts heaped before a few of the resting spots
+    for (auto [x, y, rx] :
+         {std::array<double, 3>{300, 586, 26}, {700, 792, 34}, {1000, 742, 28}, {160, 692, 30}}) {
+        ellipse(cr, x, y, rx, 11);
+        fillLinear(cr, 0, y - 11, 0, y + 11, hex(0xffffff), hex(0xd0dcee));
+        brush.coverFill();
+    }
+    const int flakes = mood.clouds ? 420 : 160 + looks.below(120);
+    for (int i = 0; i < flakes; ++i) {
+        const double r = looks.range(1, 3.5);
+        ellipse(cr, looks.range(0, kW), looks.range(0, kH), r, r);
+        setColor(cr, {1, 1, 1}, looks.range(0.5, 0.9));
         cairo_fill(cr);
     }
     vignette(cr, kW, kH, 0.5);
+    brush.finish();
 }
 
-void paintStation(cairo_t* cr) {
+namespace {
+
+constexpr double kTrainLedgeX[5] = {42, 192, 492, 642, 942};
+constexpr double kCaseHeights[6] = {80, 64, 96, 72, 88, 60};
+
+} // namespace
+
+void paintStation(SceneCanvas& canvas) {
+    Brush brush(canvas, Setting::Indoor, 0.5);
+    cairo_t* cr = brush.cr;
+    const Mood& mood = brush.mood;
     Rng rng(97);
+    Rng looks = brush.vary(97);
     bricks(cr, 0, 0, kW, 520, 60, 26, hex(0x9a5a42), hex(0x6a5a50), rng);
     // the glazed arch of the hall roof
     cairo_move_to(cr, 0, 300);
@@ -563,7 +670,7 @@ void paintStation(cairo_t* cr) {
     cairo_curve_to(cr, 40, -20, kW - 40, -20, kW - 40, 300);
     cairo_close_path(cr);
     cairo_clip(cr);
-    fillVertical(cr, 0, 0, kW, 300, {{0, hex(0xa8c8e0)}, {1, hex(0xe0e8e8)}});
+    fillVertical(cr, 0, 0, kW, 300, {{0, mood.skyTop}, {1, mood.skyLow}});
     cairo_set_line_width(cr, 6);
     setColor(cr, hex(0x3a3a40));
     for (double x = 40; x < kW; x += 80) {
@@ -583,6 +690,13 @@ void paintStation(cairo_t* cr) {
     for (double x = 40; x < kW; x += 150) {
         roundedRect(cr, x, 340, 110, 90, 8);
         fillLinear(cr, x, 340, x + 110, 430, hex(0xf0e0b0), hex(0xc8a060));
+        cairo_new_path(cr);
+        brush.lamp(x + 55, 385, 70, hex(0xffd890));
+    }
+    // window ledges inside the carriages
+    for (double x : kTrainLedgeX) {
+        cairo_rectangle(cr, x, 426, 106, 8);
+        fillLinear(cr, 0, 426, 0, 434, hex(0xa87a4a), hex(0x4a3020));
         cairo_new_path(cr);
     }
     cairo_rectangle(cr, 0, 450, kW, 12);
@@ -658,11 +772,11 @@ void paintStation(cairo_t* cr) {
     suitcase(cr, 1000, 730, 110, 70, hex(0x3a5a6a));
     suitcase(cr, 910, 670, 90, 50, hex(0x8a6a3a));
     suitcase(cr, 1010, 660, 80, 44, hex(0x5a3a5a));
-    clutter(cr, 90, 600, 220, 0.9, rng);
-    clutter(cr, 870, 600, 220, 0.9, rng);
+    clutter(cr, 90, 600, 220, 0.9, looks);
+    clutter(cr, 870, 600, 220, 0.9, looks);
     const Rgb cases[] = {hex(0x8a3a2a), hex(0x3a4a6a), hex(0x6a5a3a), hex(0x2a5a4a)};
     for (int i = 0; i < 6; ++i) {
-        const double sx = 400 + i * 70 + rng.range(-10, 10), h = rng.range(60, 100);
+        const double sx = 400 + i * 70, h = kCaseHeights[i];
         softShadow(cr, sx + 30, 760, 40, 8, 0.4);
         roundedRect(cr, sx, 760 - h, 64, h, 8);
         const Rgb c = cases[i % 4];
@@ -679,15 +793,139 @@ void paintStation(cairo_t* cr) {
     }
     lampPost(cr, 360, 600, 240, true);
     lampPost(cr, 800, 600, 240, true);
-    for (int i = 0; i < 5; ++i) {
-        const double px = rng.range(60, 860), py = rng.range(720, 790);
+    for (double lx : {360.0, 800.0}) {
+        brush.lamp(lx, 330, 160, hex(0xffd070));
+        // a bracket with a hook on each side of the post
+        for (double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, lx, 452);
+            cairo_line_to(cr, lx + side * 22, 452);
+            cairo_line_to(cr, lx + side * 22, 460);
+            cairo_set_line_width(cr, 3);
+            setColor(cr, hex(0x2a2a30));
+            cairo_stroke(cr);
+        }
+    }
+    // pigeons strutting about; two of them stand before resting spots
+    for (int i = 0; i < 4; ++i) {
+        const double px = looks.range(60, 860), py = looks.range(720, 790);
         ellipse(cr, px, py, 14, 9);
         ellipse(cr, px + 12, py - 8, 6, 6);
         fillLinear(cr, px - 14, py - 14, px + 18, py + 9, hex(0xb8bcc8), hex(0x5a5e6a));
         cairo_new_path(cr);
     }
-    lightShaft(cr, 200, 0, 160, 400, 800, 300, 0.12);
+    for (auto [px, py] : {std::array<double, 2>{300, 702}, {700, 792}}) {
+        ellipse(cr, px, py - 4, 14, 9);
+        ellipse(cr, px + 12, py - 12, 6, 6);
+        fillLinear(cr, px - 14, py - 18, px + 18, py + 5, hex(0xb8bcc8), hex(0x5a5e6a));
+        brush.coverFill();
+    }
+    if (!mood.night) {
+        lightShaft(cr, 200, 0, 160, 400, 800, 300, 0.12);
+    }
     vignette(cr, kW, kH, 0.5);
+    brush.finish();
+}
+
+std::vector<Place> harbourPlaces() {
+    std::vector<Place> places = {
+        surfaceAt(804, 886, 544, 0.84, "crate"),
+        surfaceAt(918, 1002, 622, 0.88, "barrel 1"),
+        surfaceAt(1038, 1122, 622, 0.88, "barrel 2"),
+        zoneAt(44, 694, 316, 736, 0.95, "among the fish"),
+        zoneAt(140, 672, 262, 716, 0.92, "in the rope coil"),
+        zoneAt(576, 718, 690, 780, 0.96, "in the lobster pot"),
+    };
+    // the pier's open boards, clear of the crates, barrels and fish boxes standing nearer
+    for (auto [x0, x1, y] :
+         {std::array<double, 3>{330, 750, 640}, {330, 750, 690}, {330, 556, 740}, {330, kW, 792}}) {
+        places.push_back(surfaceAt(x0, x1, y, groundDepth(y, 560, 0.8),
+                                   numbered("pier", static_cast<int>(places.size()))));
+    }
+    int n = 1;
+    for (double hx : {372.0, 420.0, 468.0, 516.0}) {
+        places.push_back(hookAt(hx + 4, 512, 0.84, numbered("net rack hook", n++)));
+    }
+    return places;
+}
+
+std::vector<Place> marketPlaces() {
+    std::vector<Place> places;
+    int n = 1;
+    for (const auto& s : kMarketStalls) {
+        const double depth = groundDepth(s[1], 440, 0.7);
+        places.push_back(zoneAt(s[0] + 10, s[1] - 186, s[0] + s[2] - 10, s[1] - 124, depth,
+                                numbered("among the produce", n)));
+        places.push_back(surfaceAt(s[0], s[0] + s[2], s[1], depth, numbered("before stall", n)));
+        for (int i = 0; i < 3; ++i) {
+            places.push_back(hookAt(s[0] + s[2] * (i + 1) / 4.0 + 4, s[1] - 300 + 60, depth,
+                                    numbered("awning hook", n * 10 + i)));
+        }
+        ++n;
+    }
+    n = 1;
+    for (double x : kMarketCrateX) {
+        places.push_back(
+            surfaceAt(x + 4, x + 106, kMarketCrateBase - 86, 0.95, numbered("crate", n++)));
+    }
+    places.push_back(surfaceAt(384, 456, 592, 0.85, "barrel 1"));
+    places.push_back(surfaceAt(754, 826, 612, 0.86, "barrel 2"));
+    n = 1;
+    for (double bx : {140.0, 660.0, 1080.0}) {
+        places.push_back(zoneAt(bx - 54, 676, bx + 54, 724, 0.96, numbered("in the basket", n++)));
+    }
+    groundBands(places, "square", 0, kW, 792, 792, 50, 440, 0.7);
+    return places;
+}
+
+std::vector<Place> winterVillagePlaces() {
+    std::vector<Place> places = {
+        surfaceAt(652, 768, 376, 0.72, "woodpile"),
+        surfaceAt(904, 1006, 614, 0.9, "crate"),
+        surfaceAt(978, 1042, 612, 0.9, "barrel"),
+        surfaceAt(504, 656, 690, 0.94, "sledge"),
+    };
+    // open snow, clear of the fence, the sledge, the snowman and the pines standing nearer
+    for (auto [x0, x1, y] : {std::array<double, 3>{430, 1000, 530},
+                             {430, 1000, 580},
+                             {100, 890, 636},
+                             {140, 330, 690},
+                             {700, 890, 690},
+                             {140, 1000, 760},
+                             {140, kW, 792}}) {
+        places.push_back(surfaceAt(x0, x1, y, groundDepth(y, 420, 0.68),
+                                   numbered("snow", static_cast<int>(places.size()))));
+    }
+    return places;
+}
+
+std::vector<Place> stationPlaces() {
+    std::vector<Place> places = {
+        surfaceAt(80, 320, 654, 0.88, "bench 1"),
+        surfaceAt(860, 1100, 654, 0.88, "bench 2"),
+        surfaceAt(914, 996, 620, 0.9, "suitcase 1"),
+        surfaceAt(1012, 1088, 616, 0.9, "suitcase 2"),
+    };
+    int n = 1;
+    for (double x : kTrainLedgeX) {
+        places.push_back(surfaceAt(x + 2, x + 104, 426, 0.72, numbered("window ledge", n++)));
+    }
+    for (int i = 0; i < 6; ++i) {
+        places.push_back(surfaceAt(402 + i * 70, 462 + i * 70, 760 - kCaseHeights[i], 0.94,
+                                   numbered("case", i + 1)));
+    }
+    n = 1;
+    for (double lx : {360.0, 800.0}) {
+        for (double side : {-1.0, 1.0}) {
+            places.push_back(hookAt(lx + side * 22, 462, 0.86, numbered("lamp hook", n++)));
+        }
+    }
+    // open platform, clear of the benches, cases and trolley standing nearer
+    for (auto [x0, x1, y] :
+         {std::array<double, 3>{372, 788, 598}, {0, 396, 704}, {0, 396, 748}, {0, kW, 792}}) {
+        places.push_back(surfaceAt(x0, x1, y, groundDepth(y, 540, 0.8),
+                                   numbered("platform", static_cast<int>(places.size()))));
+    }
+    return places;
 }
 
 } // namespace art

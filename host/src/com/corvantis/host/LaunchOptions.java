@@ -1,5 +1,7 @@
 package com.corvantis.host;
 
+import java.nio.file.Files;
+import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
 import java.util.Optional;
 
@@ -38,7 +40,7 @@ public record LaunchOptions(
                     "  --package DIR      application package (default build/package)",
                     "  --data-dir DIR     per-user data directory",
                     "  --banner N         banner height in points kept free at the bottom"
-                            + " (default 0)",
+                            + " (default 0; less than half the window height)",
                     "  --script FILE      play an input script instead of live input, headless",
                     "  --watch            show the --script in a window at the game's real speed");
 
@@ -68,15 +70,19 @@ public record LaunchOptions(
                     height = size[1];
                     sizeChosen = true;
                 }
-                case "--package" -> packageDir = Path.of(value(args, ++i, option));
-                case "--data-dir" -> dataDir = Optional.of(Path.of(value(args, ++i, option)));
+                case "--package" -> packageDir = parsePath(value(args, ++i, option), option);
+                case "--data-dir" ->
+                        dataDir = Optional.of(parsePath(value(args, ++i, option), option));
                 case "--banner" -> banner = parseBanner(value(args, ++i, option));
-                case "--script" -> script = Optional.of(Path.of(value(args, ++i, option)));
+                case "--script" -> script = Optional.of(parseScript(value(args, ++i, option)));
                 default -> throw new UsageException("unknown option " + option);
             }
         }
         if (watch && script.isEmpty()) {
             throw new UsageException("--watch needs a --script to show");
+        }
+        if (sizeChosen) {
+            checkBanner(banner, height);
         }
         return new LaunchOptions(
                 help,
@@ -122,6 +128,41 @@ public record LaunchOptions(
         } catch (NumberFormatException e) {
             throw new UsageException("--size wants whole numbers, not " + text);
         }
+    }
+
+    /**
+     * Throws when the banner leaves the game less than half a window of height {@code height}
+     * points: its menus and column would have no room.
+     */
+    public static void checkBanner(float banner, int height) throws UsageException {
+        if (banner * 2.0f >= height) {
+            throw new UsageException(
+                    "--banner must be less than half the window height (" + height
+                            + " points high: less than " + formatPoints(height / 2.0f) + "), not "
+                            + formatPoints(banner));
+        }
+    }
+
+    private static String formatPoints(float points) {
+        return points == Math.rint(points) && Math.abs(points) < 1e9f
+                ? Long.toString((long) points)
+                : Float.toString(points);
+    }
+
+    private static Path parsePath(String text, String option) throws UsageException {
+        try {
+            return Path.of(text);
+        } catch (InvalidPathException e) {
+            throw new UsageException(option + " wants a path, not " + text);
+        }
+    }
+
+    private static Path parseScript(String text) throws UsageException {
+        Path script = parsePath(text, "--script");
+        if (Files.isDirectory(script)) {
+            throw new UsageException("--script wants a script file, not the folder " + text);
+        }
+        return script;
     }
 
     private static float parseBanner(String text) throws UsageException {

@@ -69,6 +69,9 @@ public final class Launcher {
             width = last.get().width();
             height = last.get().height();
         }
+        if (!bannerFits(options.banner(), height)) {
+            return USAGE_ERROR;
+        }
         if (!NativeBridge.openSurface(
                 last.isPresent(),
                 last.map(WindowSettings.Placement::x).orElse(0),
@@ -81,6 +84,10 @@ public final class Launcher {
                     "hidden-objects: no " + (headless ? "surface" : "window") + ": "
                             + NativeBridge.getError());
             return headless ? 1 : NO_WINDOW;
+        }
+        // fullscreen, or a window the desktop made smaller than asked, has a height of its own
+        if (!bannerFits(options.banner(), NativeBridge.getWindowSize()[1])) {
+            return USAGE_ERROR;
         }
         int[] pixels = NativeBridge.getDrawableSize();
         new GameRenderer().nativeInit(pixels[0], pixels[1]);
@@ -101,6 +108,17 @@ public final class Launcher {
         rememberWindow(windowSettings);
         NativeBridge.shutdown();
         return 0;
+    }
+
+    /** Whether the banner leaves the game room in a window `height` points high; says why not. */
+    private static boolean bannerFits(float banner, int height) {
+        try {
+            LaunchOptions.checkBanner(banner, height);
+            return true;
+        } catch (LaunchOptions.UsageException e) {
+            System.err.println("hidden-objects: " + e.getMessage());
+            return false;
+        }
     }
 
     /** Keeps the window's place and size for the next start; a failure only costs that. */

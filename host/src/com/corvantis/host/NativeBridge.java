@@ -40,6 +40,9 @@ public final class NativeBridge {
     /** The drawable size in pixels, {width, height}. */
     public static native int[] getDrawableSize();
 
+    /** The window's size in points, {width, height}: the game's screen size. */
+    public static native int[] getWindowSize();
+
     /** Seconds between frames the director asks for. */
     public static native double getAnimationInterval();
 

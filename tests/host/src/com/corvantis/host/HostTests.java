@@ -101,6 +101,7 @@ public final class HostTests {
             new Case(new String[] {"--size", "640x640", "--banner", "50"}, 640, 640, 50, false),
             new Case(new String[] {"--banner", "32.5", "--help"}, 1280, 720, 32.5f, true),
             new Case(new String[] {"-h"}, 1280, 720, 0, true),
+            new Case(new String[] {"--size", "800x480", "--banner", "239.5"}, 800, 480, 239.5f, false),
         };
         for (Case c : cases) {
             String name = String.join(" ", c.args());
@@ -151,15 +152,39 @@ public final class HostTests {
                 expect(e.getMessage().contains("--help"), name + " points to --help");
             }
         }
+        // the reason is named where the value alone looks right
+        String[][] explained = {
+            {"--size", "800x480", "--banner", "240", "--banner must be less than half the window"
+                    + " height (480 points high: less than 240), not 240"},
+            {"--banner", "479", "--size", "800x480", "not 479"},
+            {"--script", ".", "--script wants a script file, not the folder ."},
+            {"--data-dir", "a\0b", "--data-dir wants a path"},
+        };
+        for (String[] c : explained) {
+            String[] args = java.util.Arrays.copyOf(c, c.length - 1);
+            String name = String.join(" ", args);
+            try {
+                LaunchOptions.parse(args);
+                throw new AssertionError("accepted: " + name);
+            } catch (LaunchOptions.UsageException e) {
+                expect(e.getMessage().contains(c[c.length - 1]), name + ": " + e.getMessage());
+            }
+        }
     }
 
-    private static void launcherExitCodes() {
+    private static void launcherExitCodes() throws Exception {
         expectEquals(0, Launcher.run(new String[] {"--help"}), "--help");
         expectEquals(0, Launcher.run(new String[] {"--version"}), "--version");
         expectEquals(
                 Launcher.USAGE_ERROR, Launcher.run(new String[] {"--nope"}), "unknown option");
         expectEquals(
                 Launcher.USAGE_ERROR, Launcher.run(new String[] {"--size", "1x"}), "bad size");
+        // no --size: the banner is held to the height the window would open with
+        String dataDir = tempDir().toString();
+        expectEquals(
+                Launcher.USAGE_ERROR,
+                Launcher.run(new String[] {"--data-dir", dataDir, "--banner", "360"}),
+                "a banner of half the default window");
     }
 
     private static void dataDirectory() {

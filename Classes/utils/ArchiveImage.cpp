@@ -1,0 +1,81 @@
+#include "Classes/utils/ArchiveImage.hpp"
+
+#include "Classes/utils/GameAssert.hpp"
+#include "Classes/utils/PackageConfig.hpp"
+#include "engine/media/Image.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "tools/archive/PasswordArchive.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace {
+
+eng::Image::Format formatForEntry(const char* entryName) {
+    std::string lower(entryName);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    if (lower.find(".png") != std::string::npos) {
+        return eng::Image::Format::Png;
+    }
+    if (lower.find(".jpg") != std::string::npos || lower.find(".jpeg") != std::string::npos) {
+        return eng::Image::Format::Jpeg;
+    }
+    return eng::Image::Format::Unknown;
+}
+
+// A file cut short (a full disk) is removed again: it would hold the space and no archive.
+bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        return false;
+    }
+    const bool written =
+        bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (std::fclose(file) == 0 && written) {
+        return true;
+    }
+    std::remove(path.c_str());
+    return false;
+}
+
+} // namespace
+
+std::string ArchiveImage::tempPath() {
+    return eng::FileUtils::getInstance().getWritablePath() + kTempName;
+}
+
+eng::Image* ArchiveImage::read(const char* archivePath, const char* entryName) {
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    auto archive = files.getFileData(files.fullPathForFilename(archivePath));
+    const std::string temp = tempPath();
+    if (writeWholeFile(temp, archive ? *archive : std::vector<unsigned char>())) {
+        // read whole once more and parsed in memory: the zip reader's own file access would
+        // seek and read it again in small pieces
+        archive.reset();
+        archive = files.getFileData(temp);
+    }
+    return archive ? decode(*archive, entryName) : nullptr;
+}
+
+eng::Image* ArchiveImage::decode(const std::vector<unsigned char>& archive, const char* entryName) {
+    if (!entryName || archive.empty()) {
+        return nullptr;
+    }
+    arc::EntryData entry = arc::PasswordArchive(archive.data(), archive.size())
+                               .read(entryName, PackageConfig::archivePassword());
+    // an entry giving nothing at all raises nothing; only the declared size, read whole, goes
+    // on to decoding
+    const bool shortRead = entry.error == arc::ReadError::Short && entry.size != 0;
+    if (entry.error == arc::ReadError::ReadFailed || shortRead) {
+        GameAssert::raise("Classes/utils/SpriteUtility", "initFromZipFile", 140);
+    }
+    if (!entry.ok() && entry.error != arc::ReadError::Longer) {
+        return nullptr;
+    }
+    eng::Image* image = eng::create<eng::Image>();
+    return image->initWithImageData(entry.bytes.get(), entry.size, formatForEntry(entryName))
+               ? image
+               : nullptr;
+}
