@@ -108,7 +108,9 @@ class ContentCheckTest : public ::testing::Test {
 } // namespace
 
 TEST_F(ContentCheckTest, SoundPackagePasses) {
-    EXPECT_EQ(pkg::checkPackage(mInput), std::vector<std::string>{});
+    std::vector<std::string> warnings;
+    EXPECT_EQ(pkg::checkPackage(mInput, &warnings), std::vector<std::string>{});
+    EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 TEST_F(ContentCheckTest, EachFaultIsReported) {
@@ -118,6 +120,7 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
         std::function<void()> spoil;
         std::string expected;    ///< part of the violation line
         std::string detail = ""; ///< and another part of it
+        bool warning = false;    ///< listed as a warning rather than a violation
     };
     const std::vector<Fault> faults = {
         {"range past item 20",
@@ -179,7 +182,7 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
              cairo_fill(picture.cr());
              writeBackground(picture);
          },
-         "item 3 (", "on plain ground"},
+         "item 3 (", "on plain ground", true},
         {"more covered than the level allows", [&] { mInput.facts[0][2].coveredShare = 0.3; },
          "item 2 (", "30 % covered"},
         {"a sliver to tap",
@@ -206,14 +209,16 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
         SCOPED_TRACE(fault.label);
         SetUp();
         fault.spoil();
-        const auto violations = pkg::checkPackage(mInput);
+        std::vector<std::string> warnings;
+        const auto violations = pkg::checkPackage(mInput, &warnings);
         bool found = false;
-        for (const std::string& v : violations) {
+        for (const std::string& v : fault.warning ? warnings : violations) {
             found = found || (v.find(fault.expected) != std::string::npos &&
                               v.find(fault.detail) != std::string::npos);
         }
         EXPECT_TRUE(found) << "expected \"" << fault.expected << "\" and \"" << fault.detail
-                           << "\" among " << ::testing::PrintToString(violations);
+                           << "\" among "
+                           << ::testing::PrintToString(fault.warning ? warnings : violations);
     }
 }
 

@@ -55,7 +55,7 @@ TEST(LevelDocuments, EveryDocumentIsCompactAndWithinTheCarriedBounds) {
 TEST(LevelDocuments, CommittedHeaderIsWhatTheDesignerWrites) {
     const auto bytes = pkg::readFile(HO_SOURCE_DIR "/tools/packageformat/LevelDocuments.hpp");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
-              pkg::levelDocumentsHeader(pkg::designLevelPositions(4)))
+              pkg::levelDocumentsHeader(pkg::designLevelPositions(8)))
         << "re-run packager --design-positions tools/packageformat/LevelDocuments.hpp";
 }
 

@@ -1,7 +1,6 @@
 // The package the app_package target built, and two fresh builds of the real packager.
 
 #include "ContentCheck.hpp"
-#include "LevelScene.hpp"
 #include "LocalizedStrings.hpp"
 #include "PackageBuilder.hpp"
 #include "ProgressTemplate.hpp"
@@ -91,7 +90,6 @@ TEST_F(PackageTest, PassesTheContentCheck) {
     const pkg::PackagePlan plan = pkg::packagePlan();
     pkg::CheckInput input{mDir, packagePassword(mDir), plan.documents, plan.design, {}, plan.parts,
                           2};
-    input.groundLimits = pkg::placesFromPainters();
     EXPECT_EQ(pkg::checkPackage(input), std::vector<std::string>{});
     if (plan.parts.levels) {
         // every level in a folder of its own, as the plan has it

@@ -73,7 +73,7 @@ TEST(Placement, EveryPositionOfTheFirstDocumentLandsOnAPlace) {
     const auto places = pkg::levelPlaces(pkg::stageLocations()[0]);
     ASSERT_EQ(slots.size(), positions.size());
     for (size_t id = 0; id < slots.size(); ++id) {
-        EXPECT_EQ(pkg::placeAt(places, positions[id], slots[id].room), slots[id].place)
+        EXPECT_TRUE(pkg::restsAt(places[slots[id].place], positions[id], slots[id].room))
             << "item " << id;
     }
 }

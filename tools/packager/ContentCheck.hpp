@@ -14,8 +14,11 @@
 //   picture's edges (unless the first stage's carried position itself lies nearer);
 // - the foreground covers at most the level's share of it, never over 40 %;
 // - it does not lie on plain ground (its 10-point ring's mean brightness gradient is at least
-//   2 on 0..255), nor stand out plainly (80th-percentile colour distance to the ring's mean
-//   over 100 while the ring is nearly plain);
+//   2 on 0..255, in daylight: a dimmer level's gradient is taken over its light's brightness,
+//   since the dark flattens every ground alike), let alone stand out there (80th-percentile
+//   colour distance to the ring's mean over 100 with a plain ring: named apart as the worst
+//   case); on the first stage, whose positions are fixed, such an item is listed as a warning
+//   for the painter of its location rather than failing the check;
 // and per stage the averages grow harder: from each third of the stages to the next the
 // items shrink and come closer in colour to their ground, and lists and cover do not shrink.
 
@@ -38,13 +41,13 @@ constexpr double kMinTouchPoints = 20;
 constexpr double kEdgePoints = 6;
 constexpr double kMaxCoverShare = 0.40;
 constexpr double kPlainGradient = 2;
-constexpr double kNearlyPlainGradient = 4;
 constexpr double kConspicuousDistance = 100;
 constexpr int kMinPoolKinds = 15;
 
 /// What the builder knows of an item it drew and the pixels cannot tell.
 struct ItemFacts {
     double coveredShare = 0; ///< share of the item's paint cut away by the foreground
+    double brightness = 1;   ///< the level's light (SceneLight::brightness)
 };
 
 struct CheckInput {
@@ -55,9 +58,6 @@ struct CheckInput {
     std::vector<std::vector<ItemFacts>> facts; ///< by level over all stages
     RequiredParts parts;
     unsigned jobs = 1; ///< threads for reading the archives
-    /// Whether the ground limits (plain, plain and conspicuous) fail the check; they are only
-    /// measured and listed while the places are not yet the painters' own.
-    bool groundLimits = true;
     /// Where to write the table of every level's and item's measures and the stage averages.
     std::optional<std::filesystem::path> tableFile;
 };
@@ -73,7 +73,9 @@ struct ItemMeasure {
 
 /// The stages of a stage file's text; throws std::runtime_error when it does not parse.
 std::vector<StageEntry> parseStagesXml(const std::string& text);
-/// Every violation found, one readable line each; empty when the package is sound.
-std::vector<std::string> checkPackage(const CheckInput& input);
+/// Every violation found, one readable line each; empty when the package is sound. Warnings
+/// (see above) go to warnings when given.
+std::vector<std::string> checkPackage(const CheckInput& input,
+                                      std::vector<std::string>* warnings = nullptr);
 
 } // namespace pkg

@@ -6,7 +6,7 @@
 
 namespace pkg {
 
-MeasuredPicture::MeasuredPicture(cairo_surface_t* surface)
+MeasuredPicture::MeasuredPicture(cairo_surface_t* surface, double brightness)
     : mWidth(cairo_image_surface_get_width(surface)),
       mHeight(cairo_image_surface_get_height(surface)),
       mRgb(static_cast<size_t>(mWidth) * mHeight * 3),
@@ -38,7 +38,8 @@ MeasuredPicture::MeasuredPicture(cairo_surface_t* surface)
             const float dy = (luma[static_cast<size_t>(y1) * mWidth + x] -
                               luma[static_cast<size_t>(y0) * mWidth + x]) /
                              std::max(1, y1 - y0);
-            mGradient[static_cast<size_t>(y) * mWidth + x] = std::sqrt(dx * dx + dy * dy);
+            mGradient[static_cast<size_t>(y) * mWidth + x] =
+                std::sqrt(dx * dx + dy * dy) / static_cast<float>(std::max(0.2, brightness));
         }
     }
 }

@@ -15,8 +15,9 @@ constexpr int kRingWidth = 13;
 /// A picture's pixels as floats, with the magnitude of its brightness gradient (0..255 scale).
 class MeasuredPicture {
   public:
-    /// Copies the surface's pixels (ARGB32, opaque where measured).
-    explicit MeasuredPicture(cairo_surface_t* surface);
+    /// Copies the surface's pixels (ARGB32, opaque where measured); the gradient is taken
+    /// over the light's brightness, as the check reads it.
+    explicit MeasuredPicture(cairo_surface_t* surface, double brightness = 1);
     int width() const { return mWidth; }
     int height() const { return mHeight; }
     /// Mean gradient and mean colour (0..255) of the ring around box (picture rows, y down:

@@ -12,6 +12,8 @@ namespace pkg {
 
 /// Side of the clear list picture's longer edge, in pixels.
 constexpr int kClearItemSide = 128;
+/// JPEG quality of the level photographs, the package's largest files.
+constexpr int kBackgroundQuality = 88;
 
 /// A level's painted variant: the photograph without items, the foreground's cover mask (in
 /// its alpha) and the light.

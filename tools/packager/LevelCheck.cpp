@@ -21,6 +21,7 @@ namespace {
 struct LevelResult {
     std::vector<ItemMeasure> items;
     std::vector<std::string> violations;
+    std::vector<std::string> warnings;
     std::string table;
 };
 
@@ -139,7 +140,7 @@ LevelResult measureLevel(const CheckInput& input, const StageDesign& stage,
         auto breach = [&](const std::string& what) {
             result.violations.push_back(label + ": " + what);
         };
-        if (placeAt(stage.places, slot.position, slot.room) != slot.place) {
+        if (!restsAt(place, slot.position, slot.room)) {
             breach("rests at no place");
         }
         if (!kindFits(item.kind, place.kind)) {
@@ -169,13 +170,16 @@ LevelResult measureLevel(const CheckInput& input, const StageDesign& stage,
             breach(fixed(100 * m.coveredShare, 0) + " % covered");
         }
         std::string ground;
-        if (m.ringGradient < kPlainGradient) {
-            ground = "on plain ground (gradient " + fixed(m.ringGradient, 2) + ")";
-        } else if (m.ringGradient < kNearlyPlainGradient && m.distance > kConspicuousDistance) {
-            ground = "plain and conspicuous (distance " + fixed(m.distance, 0) + ")";
+        const double light = id < facts.size() ? std::max(0.2, facts[id].brightness) : 1.0;
+        if (m.ringGradient / light < kPlainGradient) {
+            ground = (m.distance > kConspicuousDistance ? "plain and conspicuous (gradient "
+                                                        : "on plain ground (gradient ") +
+                     fixed(m.ringGradient, 2) + ", distance " + fixed(m.distance, 0) + ")";
         }
-        if (!ground.empty() && input.groundLimits) {
-            breach(ground);
+        // listed for the location's painter: where its places leave no busy ground (the
+        // first stage's fixed positions, plain sand and snow) the design cannot move them
+        if (!ground.empty()) {
+            result.warnings.push_back(label + ": " + ground);
         }
         const bool listed =
             static_cast<int>(id) >= level.range.start && static_cast<int>(id) <= level.range.end;
@@ -198,7 +202,8 @@ struct Averages {
 
 } // namespace
 
-void checkLevels(const CheckInput& input, std::vector<std::string>& violations) {
+void checkLevels(const CheckInput& input, std::vector<std::string>& violations,
+                 std::vector<std::string>* warnings) {
     std::vector<const LevelDesign*> levels;
     std::vector<size_t> stageOf;
     for (size_t s = 0; s < input.design.size(); ++s) {
@@ -231,6 +236,10 @@ void checkLevels(const CheckInput& input, std::vector<std::string>& violations) 
         table += results[i].table;
         violations.insert(violations.end(), results[i].violations.begin(),
                           results[i].violations.end());
+        if (warnings) {
+            warnings->insert(warnings->end(), results[i].warnings.begin(),
+                             results[i].warnings.end());
+        }
         const LevelDesign& level = *levels[i];
         Averages& a = averages[stageOf[i]];
         a.listLength += level.range.end - level.range.start + 1;

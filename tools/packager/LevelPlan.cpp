@@ -79,6 +79,10 @@ int listLength(double difficulty) {
     return static_cast<int>(std::lround(5 + 7 * difficulty));
 }
 
+int coveredSlots(int stage) {
+    return stage < 2 ? 0 : static_cast<int>(std::lround(12.0 * (stage - 1) / (kStageCount - 2)));
+}
+
 bool kindFits(int kind, art::PlaceKind place) {
     const unsigned rests = kindRests(kind);
     return place == art::PlaceKind::Hook ? (rests & art::kRestHangs) != 0
@@ -93,11 +97,17 @@ std::vector<ItemSlot> stageSlots(int stage, const std::vector<ItemPosition>& pos
 std::vector<StageDesign> designStages(const std::vector<std::string>& documents) {
     std::vector<StageDesign> stages;
     for (int s = 0; s < kStageCount && s < static_cast<int>(documents.size()); ++s) {
-        StageDesign stage;
-        stage.location = stageLocations()[s];
-        stage.places = levelPlaces(stage.location);
-        stage.slots = stageSlots(s, parseLevelDocument(documents[s]));
+        stages.push_back(designStage(s, stageSlots(s, parseLevelDocument(documents[s]))));
+    }
+    return stages;
+}
 
+StageDesign designStage(int s, const std::vector<ItemSlot>& slots) {
+    StageDesign stage;
+    stage.location = stageLocations()[s];
+    stage.places = levelPlaces(stage.location);
+    stage.slots = slots;
+    {
         const std::vector<int> pool = kindPool(stage.location);
         std::vector<int> others;
         for (int kind = 0; kind < art::itemKindCount(); ++kind) {
@@ -190,9 +200,8 @@ std::vector<StageDesign> designStages(const std::vector<std::string>& documents)
             }
             stage.levels.push_back(std::move(level));
         }
-        stages.push_back(std::move(stage));
     }
-    return stages;
+    return stage;
 }
 
 std::vector<StageEntry> stageEntries(const std::vector<StageDesign>& stages) {

@@ -32,6 +32,9 @@ double itemTone(double difficulty);
 double coverLimit(double difficulty);
 /// How many items a level of that difficulty lists (5 first, 12 last).
 int listLength(double difficulty);
+/// How many of a stage's 21 slots its design puts partly behind the foreground (none in the
+/// first two stages, up to 12 in the last).
+int coveredSlots(int stage);
 
 struct LevelItem {
     int kind = 0;
@@ -59,6 +62,8 @@ struct StageDesign {
 /// The stage's slots for its carried positions; throws std::runtime_error when one rests at
 /// no place.
 std::vector<ItemSlot> stageSlots(int stage, const std::vector<ItemPosition>& positions);
+/// The stage's levels over its slots.
+StageDesign designStage(int stage, const std::vector<ItemSlot>& slots);
 /// Every stage designed over its carried document; throws as stageSlots does.
 std::vector<StageDesign> designStages(const std::vector<std::string>& documents);
 /// The stage file's entries for the design.

@@ -18,8 +18,5 @@ std::vector<art::Place> levelPlaces(int location);
 unsigned kindRests(int kind);
 /// The kinds that belong in the location, best fitting first.
 std::vector<int> kindPool(int location);
-/// False while the places are derived here rather than declared by the painters: the content
-/// check then measures the ground around each item but cannot hold the old pictures to it.
-bool placesFromPainters();
 
 } // namespace pkg

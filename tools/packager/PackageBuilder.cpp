@@ -4,7 +4,6 @@
 #include "IconStrip.hpp"
 #include "ItemLayout.hpp"
 #include "LevelArt.hpp"
-#include "LevelScene.hpp"
 #include "LocalizedStrings.hpp"
 #include "Preview.hpp"
 #include "ProgressTemplate.hpp"
@@ -28,9 +27,6 @@
 namespace pkg {
 
 namespace {
-
-// background photographs: the package's largest files, 90 of them
-constexpr int kBackgroundQuality = 84;
 
 // Collects the jobs first so the total is known, then runs them and prints a line at every
 // tenth of the work: a build shows it moves without flooding the log.
@@ -109,6 +105,7 @@ void submitLevelContent(Jobs& jobs, const CommandLine& line, const PackagePlan& 
                     const HiddenItem item =
                         drawLevelItemHidden(painted, level, static_cast<int>(id));
                     levelFacts[id].coveredShare = item.coveredShare;
+                    levelFacts[id].brightness = painted.light.brightness;
                     const std::string n = std::to_string(id);
                     writeEncryptedArchive(folder / ("item_" + n + ".bn"), "item_" + n + ".png",
                                           item.picture.encodePng(), password);
@@ -174,11 +171,14 @@ bool buildPackage(const CommandLine& line) {
 
     std::printf("packager: checking the package\n");
     CheckInput check{line.outDir, line.password, plan.documents, plan.design, facts, parts, jobs};
-    check.groundLimits = placesFromPainters();
     if (line.previewDir) {
         check.tableFile = *line.previewDir / kCheckTableName;
     }
-    const std::vector<std::string> violations = checkPackage(check);
+    std::vector<std::string> warnings;
+    const std::vector<std::string> violations = checkPackage(check, &warnings);
+    for (const std::string& warning : warnings) {
+        std::printf("packager: check: warning: %s\n", warning.c_str());
+    }
     for (const std::string& violation : violations) {
         std::fprintf(stderr, "packager: check: %s\n", violation.c_str());
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -24,9 +25,21 @@ ItemBox roomBox(const ItemSlot& slot) {
 
 // the gap kept between two rooms, so the outlines of neighbours never touch
 constexpr int kGap = 3;
-// the ground around a designed slot must be busier than this, well clear of the check's
-// limit; where the places do not hold 21 such slots, the next looser one is tried
-constexpr double kBusyGround[] = {5, 3.5, 2.6};
+// The design's phases, each tried where the ones before left fewer than 21 slots: the ground
+// around a slot busier than the first (well clear of the check's limit), then looser, then
+// smaller rooms where the places are crowded.
+struct DesignPhase {
+    double busyGround;
+    double roomScale;
+};
+constexpr DesignPhase kPhases[] = {{5, 1},     {3.5, 1},   {2.6, 1},   {2.6, 0.9},
+                                   {2.3, 0.8}, {2.3, 0.7}, {2.2, 0.6}, {0, 0.6}};
+constexpr int kAttemptsPerPhase = 12000;
+// a slot counts as covered from this share of its room, and takes no more than the other
+constexpr double kCoveredShare = 0.06;
+constexpr double kMostCovered = 0.32;
+// what every slot's ground must still hold once all its neighbours are there
+constexpr double kVerifiedGround = 2.3;
 
 bool roomsClash(const ItemSlot& a, const ItemSlot& b) {
     ItemBox grown = roomBox(a);
@@ -78,28 +91,26 @@ bool fits(const art::Place& place, int room) {
 
 } // namespace
 
-int placeAt(const std::vector<art::Place>& places, ItemPosition position, int room) {
+bool restsAt(const art::Place& p, ItemPosition position, int room) {
     const double bottom = kPictureHeight - position.y;
     const double top = bottom - room;
     const double left = position.x;
+    const double t = kPlaceTolerance;
+    switch (p.kind) {
+    case art::PlaceKind::Surface:
+        return std::abs(bottom - p.y) <= t && left >= p.x0 - t &&
+               left + std::min(room, kMinTouchSide) <= p.x1 + t;
+    case art::PlaceKind::Hook:
+        return std::abs(left + room * 0.5 - p.x0) <= t && std::abs(top - p.y) <= t;
+    case art::PlaceKind::Clutter:
+        return left >= p.x0 - t && left + room <= p.x1 + t && bottom <= p.y + t && top >= p.top - t;
+    }
+    return false;
+}
+
+int placeAt(const std::vector<art::Place>& places, ItemPosition position, int room) {
     for (size_t i = 0; i < places.size(); ++i) {
-        const art::Place& p = places[i];
-        const double t = kPlaceTolerance;
-        bool rests = false;
-        switch (p.kind) {
-        case art::PlaceKind::Surface:
-            rests = std::abs(bottom - p.y) <= t && left >= p.x0 - t &&
-                    left + std::min(room, kMinTouchSide) <= p.x1 + t;
-            break;
-        case art::PlaceKind::Hook:
-            rests = std::abs(left + room * 0.5 - p.x0) <= t && std::abs(top - p.y) <= t;
-            break;
-        case art::PlaceKind::Clutter:
-            rests = left >= p.x0 - t && left + room <= p.x1 + t && bottom <= p.y + t &&
-                    top >= p.top - t;
-            break;
-        }
-        if (rests) {
+        if (restsAt(places[i], position, room)) {
             return static_cast<int>(i);
         }
     }
@@ -110,27 +121,33 @@ int roomAt(const art::Place& place, double nearSide) {
     return std::max(kMinTouchSide + 1, static_cast<int>(std::lround(nearSide * place.depth)));
 }
 
+ItemSlot slotAt(const std::vector<art::Place>& places, ItemPosition position, double nearSide) {
+    // the first place that holds a picture here: a surface or a zone with the largest room up
+    // to its own that still rests there, a hook with the room that puts the picture's top at
+    // its point
+    for (size_t p = 0; p < places.size(); ++p) {
+        const bool hook = places[p].kind == art::PlaceKind::Hook;
+        const int largest = hook ? static_cast<int>(2 * nearSide) : roomAt(places[p], nearSide);
+        for (int r = largest; r > kMinTouchSide; --r) {
+            if (restsAt(places[p], position, r)) {
+                return {position, static_cast<int>(p), r};
+            }
+        }
+    }
+    return {position, -1, 0};
+}
+
 std::vector<ItemSlot> slotsAt(const std::vector<ItemPosition>& positions,
                               const std::vector<art::Place>& places, double nearSide) {
     std::vector<ItemSlot> slots;
     for (size_t i = 0; i < positions.size(); ++i) {
-        // a surface or a zone is found by the smallest picture; a hook by the room that puts
-        // the picture's top at its point, which it then keeps
-        int place = placeAt(places, positions[i], kMinTouchSide + 1);
-        int room = place >= 0 ? roomAt(places[place], nearSide) : 0;
-        for (int r = kMinTouchSide + 1; place < 0 && r <= 2 * nearSide; ++r) {
-            const int hook = placeAt(places, positions[i], r);
-            if (hook >= 0 && places[hook].kind == art::PlaceKind::Hook) {
-                place = hook;
-                room = r;
-            }
-        }
-        if (place < 0) {
+        const ItemSlot slot = slotAt(places, positions[i], nearSide);
+        if (slot.place < 0) {
             throw std::runtime_error("item " + std::to_string(i) + " at (" +
                                      std::to_string(positions[i].x) + ", " +
                                      std::to_string(positions[i].y) + ") rests at no place");
         }
-        slots.push_back({positions[i], place, room});
+        slots.push_back(slot);
     }
     // shrink the larger of each clashing pair, and rooms that leave the picture, one pixel at
     // a time; hooks keep theirs, since a hook's room fixes where its top is
@@ -142,7 +159,10 @@ std::vector<ItemSlot> slotsAt(const std::vector<ItemPosition>& positions,
                 return slots[k].room > kMinTouchSide + 1 &&
                        places[slots[k].place].kind != art::PlaceKind::Hook;
             };
-            if (!boxInsidePicture(roomBox(slots[i])) && shrinkable(i)) {
+            const bool carriedAtEdge = !clearOfEdges({positions[i].x, positions[i].y, 1, 1});
+            if ((!boxInsidePicture(roomBox(slots[i])) ||
+                 (!carriedAtEdge && !clearOfEdges(roomBox(slots[i])))) &&
+                shrinkable(i)) {
                 --slots[i].room;
                 changed = true;
             }
@@ -164,9 +184,29 @@ std::vector<ItemSlot> slotsAt(const std::vector<ItemPosition>& positions,
     return slots;
 }
 
-std::vector<ItemSlot> designSlots(const std::vector<art::Place>& places,
-                                  const MeasuredPicture& picture, double nearSide,
+double coveredShare(cairo_surface_t* cover, const ItemBox& box) {
+    if (!cover) {
+        return 0;
+    }
+    const unsigned char* data = cairo_image_surface_get_data(cover);
+    const int stride = cairo_image_surface_get_stride(cover);
+    double covered = 0;
+    int pixels = 0;
+    for (int y = std::max(0, box.topRow()); y < std::min(kPictureHeight, box.topRow() + box.height);
+         ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = std::max(0, box.x); x < std::min(kPictureWidth, box.x + box.width); ++x) {
+            covered += (row[x] >> 24) / 255.0;
+            ++pixels;
+        }
+    }
+    return pixels ? covered / pixels : 0;
+}
+
+std::vector<ItemSlot> designSlots(const std::vector<art::Place>& places, const SlotDemands& demands,
                                   std::uint32_t seed) {
+    const double nearSide = demands.nearSide;
     std::uint64_t state = seed;
     const auto next = [&state] {
         state = mix(state);
@@ -174,35 +214,81 @@ std::vector<ItemSlot> designSlots(const std::vector<art::Place>& places,
     };
     std::vector<ItemSlot> slots;
     std::vector<int> uses(places.size(), 0);
-    for (int attempt = 0; attempt < 60000 && slots.size() < kItemsPerLocation; ++attempt) {
-        const double busy = kBusyGround[std::min(2, attempt / 20000)];
+    // the ground around the largest and the smallest picture the slot will hold, as the check
+    // reads it: the other items' boxes left out of the ring
+    const auto plainAround = [&](const ItemSlot& slot, double busy, size_t self) {
+        std::vector<ItemBox> others;
+        for (size_t i = 0; i < slots.size(); ++i) {
+            if (i != self) {
+                others.push_back(roomBox(slots[i]));
+            }
+        }
+        const ItemBox box = roomBox(slot);
+        const int small = std::min(
+            slot.room,
+            std::max(kMinTouchSide, static_cast<int>(demands.farSide * places[slot.place].depth)));
+        return std::any_of(
+            demands.pictures.begin(), demands.pictures.end(), [&](const MeasuredPicture* picture) {
+                return picture->ring(box.x, box.topRow(), box.width, box.height, others).gradient <
+                           busy ||
+                       picture->ring(box.x, kPictureHeight - box.y - small, small, small, others)
+                               .gradient < busy;
+            });
+    };
+    const auto isCovered = [&](const ItemSlot& slot) {
+        return coveredShare(demands.cover, roomBox(slot)) >= kCoveredShare;
+    };
+    constexpr int kAttempts = kAttemptsPerPhase * static_cast<int>(std::size(kPhases));
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (slots.size() == kItemsPerLocation) {
+            // a later neighbour may have taken the busy part of an earlier one's ring
+            const size_t before = slots.size();
+            for (size_t i = slots.size(); i-- > 0;) {
+                if (plainAround(slots[i], kVerifiedGround, i)) {
+                    --uses[slots[i].place];
+                    slots.erase(slots.begin() + static_cast<long>(i));
+                }
+            }
+            if (slots.size() == before) {
+                return slots;
+            }
+        }
+        const DesignPhase& phase = kPhases[attempt / kAttemptsPerPhase];
         const int p = static_cast<int>(next() * static_cast<double>(places.size()));
         const art::Place& place = places[p];
-        const int room = roomAt(place, nearSide);
+        const int room = roomAt(place, nearSide * phase.roomScale);
         const double along = next(), down = next();
         // spread the items over the places: a place already used is taken less and less
-        if (!fits(place, room) || next() < uses[p] * 0.35 ||
+        if (!fits(place, room) || next() < 1 - std::pow(0.6, uses[p]) ||
             (place.kind == art::PlaceKind::Hook && uses[p] > 0)) {
             continue;
         }
         const ItemSlot slot{positionAt(place, room, along, down), p, room};
         const ItemBox box = roomBox(slot);
-        if (!clearOfEdges(box) || placeAt(places, slot.position, room) != p ||
+        if (!clearOfEdges(box) || !restsAt(place, slot.position, room) ||
             std::any_of(slots.begin(), slots.end(),
-                        [&](const ItemSlot& other) { return roomsClash(slot, other); })) {
+                        [&](const ItemSlot& other) { return roomsClash(slot, other); }) ||
+            std::any_of(demands.forbidden.begin(), demands.forbidden.end(),
+                        [&](const ItemBox& f) { return boxesOverlap(f, box); }) ||
+            plainAround(slot, phase.busyGround, slots.size())) {
             continue;
         }
-        if (picture.ring(box.x, box.topRow(), box.width, box.height, {}).gradient < busy) {
+        // covered slots as many as asked while the early phases last, never hidden too far
+        const double share = coveredShare(demands.cover, box);
+        const int covered = static_cast<int>(std::count_if(slots.begin(), slots.end(), isCovered));
+        const bool strict = phase.roomScale == 1;
+        if (share > kMostCovered ||
+            (strict && share >= kCoveredShare && covered >= demands.coveredSlots) ||
+            (strict && share < kCoveredShare &&
+             static_cast<int>(slots.size()) - covered >=
+                 kItemsPerLocation - demands.coveredSlots)) {
             continue;
         }
         slots.push_back(slot);
         ++uses[p];
     }
-    if (slots.size() < kItemsPerLocation) {
-        throw std::runtime_error("the places hold only " + std::to_string(slots.size()) +
-                                 " items clear of each other on busy ground");
-    }
-    return slots;
+    throw std::runtime_error("the places hold only " + std::to_string(slots.size()) +
+                             " items clear of each other on busy ground");
 }
 
 PlacedItem placeItem(const ItemSlot& slot, const art::Place& place, double posedAspect,
