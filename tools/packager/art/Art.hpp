@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cairo.h>
+#include <vector>
 
 namespace art {
 
@@ -30,6 +31,11 @@ double itemAspect(int kind);
 /// The catalogue kind drawn for each item id 0..20 of a location: no kind twice within a
 /// location, and no two locations share the same list.
 std::array<int, kItemsPerLocation> locationItemKinds(int location);
+/// How the kind may rest (ItemRest flags).
+unsigned itemRests(int kind);
+/// The kinds that belong in the location (things really found there), best fitting first; at
+/// least 40 of them, so a stage's six levels can each list their own.
+std::vector<int> locationPool(int location);
 
 /// Draws the kind into the box (x, y, w, h) in Cairo's coordinates (y down), stretched to the
 /// box: full colour with a crisp dark outline, nothing painted around it.

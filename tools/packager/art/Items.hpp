@@ -9,10 +9,18 @@ namespace art {
 
 using ItemDrawing = void (*)(cairo_t* cr);
 
+/// How a kind may rest: any combination.
+enum ItemRest : unsigned {
+    kRestStands = 1, ///< upright with its base on a surface
+    kRestLies = 2,   ///< turned to lie flat on a surface or among clutter
+    kRestHangs = 4,  ///< from a hook by its top
+};
+
 struct ItemKind {
     const char* name;
     double aspect;
     ItemDrawing draw;
+    unsigned rests;
 };
 
 /// Fills the current path with the colour shaded from top-left light to bottom-right shadow,
