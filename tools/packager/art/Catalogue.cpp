@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 namespace art {
@@ -55,6 +56,30 @@ const ItemKind kKinds[] = {
     {"snail", 1.5, drawSnail, kRestStands},
     {"acorn", 0.75, drawAcorn, kRestLies},
     {"carrot", 0.5, drawCarrot, kRestLies},
+    {"whisk", 0.5, drawWhisk, kRestLies | kRestHangs},
+    {"ladle", 0.5, drawLadle, kRestLies | kRestHangs},
+    {"jar", 0.8, drawJar, kRestStands},
+    {"rolling_pin", 2.4, drawRollingPin, kRestLies},
+    {"grater", 0.7, drawGrater, kRestStands | kRestHangs},
+    {"pepper_mill", 0.45, drawPepperMill, kRestStands},
+    {"egg", 0.78, drawEgg, kRestStands | kRestLies},
+    {"cheese", 1.4, drawCheese, kRestStands | kRestLies},
+    {"bread", 1.8, drawBread, kRestStands | kRestLies},
+    {"frying_pan", 2.2, drawFryingPan, kRestLies | kRestHangs},
+    {"jug", 1.0, drawJug, kRestStands},
+    {"bowl", 1.6, drawBowl, kRestStands},
+    {"fork", 0.5, drawFork, kRestLies | kRestHangs},
+    {"mug", 1.2, drawMug, kRestStands | kRestHangs},
+    {"onion", 0.9, drawOnion, kRestStands | kRestLies},
+    {"tomato", 1.1, drawTomato, kRestStands | kRestLies},
+    {"lemon", 1.32, drawLemon, kRestLies},
+    {"banana", 1.5, drawBanana, kRestLies | kRestHangs},
+    {"grapes", 0.8, drawGrapes, kRestLies | kRestHangs},
+    {"pumpkin", 1.25, drawPumpkin, kRestStands},
+    {"cherries", 0.9, drawCherries, kRestLies | kRestHangs},
+    {"strawberry", 0.85, drawStrawberry, kRestStands | kRestLies},
+    {"basket", 1.3, drawBasket, kRestStands | kRestHangs},
+    {"watermelon", 1.8, drawWatermelon, kRestLies},
 };
 
 constexpr int kKindCount = sizeof(kKinds) / sizeof(kKinds[0]);
@@ -103,6 +128,29 @@ void ink(cairo_t* cr, Rgb c) {
 void detail(cairo_t* cr, Rgb c, double widthFactor) {
     cairo_save(cr);
     cairo_set_line_width(cr, cairo_get_line_width(cr) * widthFactor);
+    setColor(cr, c);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void fillRing(cairo_t* cr, double cx, double cy, double outer, double inner, Rgb c) {
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, outer, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, inner, 0, 2 * M_PI);
+    ink(cr, c);
+    cairo_restore(cr);
+}
+
+void wire(cairo_t* cr, Rgb c, double widthFactor) {
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, cairo_get_line_width(cr) * widthFactor);
+    setColor(cr, shade(c, -0.6));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, cairo_get_line_width(cr) * 0.45);
     setColor(cr, c);
     cairo_stroke(cr);
     cairo_restore(cr);

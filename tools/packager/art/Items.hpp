@@ -28,6 +28,11 @@ struct ItemKind {
 void ink(cairo_t* cr, Rgb c);
 /// Strokes the current path in the colour at a fraction of the outline width.
 void detail(cairo_t* cr, Rgb c, double widthFactor = 0.6);
+/// Fills a ring (an annulus centred on (cx, cy)) the way ink fills a path.
+void fillRing(cairo_t* cr, double cx, double cy, double outer, double inner, Rgb c);
+/// Strokes the current path as a wire or rod: a dark core with a light edge of the colour at
+/// widthFactor times the outline, so thin metal reads on any ground; the path is consumed.
+void wire(cairo_t* cr, Rgb c, double widthFactor = 1.6);
 
 void drawKey(cairo_t* cr);
 void drawCup(cairo_t* cr);
@@ -74,6 +79,32 @@ void drawPear(cairo_t* cr);
 void drawSnail(cairo_t* cr);
 void drawAcorn(cairo_t* cr);
 void drawCarrot(cairo_t* cr);
+
+void drawWhisk(cairo_t* cr);
+void drawLadle(cairo_t* cr);
+void drawJar(cairo_t* cr);
+void drawRollingPin(cairo_t* cr);
+void drawGrater(cairo_t* cr);
+void drawPepperMill(cairo_t* cr);
+void drawEgg(cairo_t* cr);
+void drawCheese(cairo_t* cr);
+void drawBread(cairo_t* cr);
+void drawFryingPan(cairo_t* cr);
+void drawJug(cairo_t* cr);
+void drawBowl(cairo_t* cr);
+void drawFork(cairo_t* cr);
+void drawMug(cairo_t* cr);
+
+void drawOnion(cairo_t* cr);
+void drawTomato(cairo_t* cr);
+void drawLemon(cairo_t* cr);
+void drawBanana(cairo_t* cr);
+void drawGrapes(cairo_t* cr);
+void drawPumpkin(cairo_t* cr);
+void drawCherries(cairo_t* cr);
+void drawStrawberry(cairo_t* cr);
+void drawBasket(cairo_t* cr);
+void drawWatermelon(cairo_t* cr);
 
 /// The whole catalogue, indexed by kind.
 const ItemKind* itemKinds();
