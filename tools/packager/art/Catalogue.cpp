@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <utility>
+#include <vector>
 
 namespace art {
 
@@ -80,6 +80,29 @@ const ItemKind kKinds[] = {
     {"strawberry", 0.85, drawStrawberry, kRestStands | kRestLies},
     {"basket", 1.3, drawBasket, kRestStands | kRestHangs},
     {"watermelon", 1.8, drawWatermelon, kRestLies},
+    {"rope_coil", 1.4, drawRopeCoil, kRestStands | kRestLies | kRestHangs},
+    {"buoy", 0.8, drawBuoy, kRestStands | kRestHangs | kRestLies},
+    {"lifebuoy", 1.0, drawLifebuoy, kRestHangs | kRestLies},
+    {"crab", 1.5, drawCrab, kRestStands | kRestLies},
+    {"oars", 1.0, drawOars, kRestLies | kRestHangs},
+    {"net_float", 0.9, drawNetFloat, kRestHangs | kRestLies},
+    {"starfish", 1.05, drawStarfish, kRestLies},
+    {"bucket", 0.95, drawBucket, kRestStands | kRestHangs},
+    {"spade", 0.6, drawSpade, kRestStands | kRestLies},
+    {"sailboat", 1.1, drawSailboat, kRestStands | kRestLies},
+    {"spyglass", 2.4, drawSpyglass, kRestLies},
+    {"ship_wheel", 1.0, drawShipWheel, kRestHangs | kRestLies},
+    {"trowel", 0.5, drawTrowel, kRestLies | kRestHangs},
+    {"rake", 1.2, drawRake, kRestLies | kRestHangs},
+    {"flower_pot", 0.9, drawFlowerPot, kRestStands},
+    {"seed_packet", 0.7, drawSeedPacket, kRestStands | kRestLies},
+    {"glove", 0.9, drawGlove, kRestLies | kRestHangs},
+    {"ladybug", 1.1, drawLadybug, kRestLies},
+    {"tulip", 0.55, drawTulip, kRestLies},
+    {"birdhouse", 0.8, drawBirdhouse, kRestStands | kRestHangs},
+    {"frog", 1.3, drawFrog, kRestStands},
+    {"spray_bottle", 0.6, drawSprayBottle, kRestStands},
+    {"bee", 1.2, drawBee, kRestLies},
 };
 
 constexpr int kKindCount = sizeof(kKinds) / sizeof(kKinds[0]);
@@ -173,19 +196,11 @@ unsigned itemRests(int kind) {
 }
 
 std::array<int, kItemsPerLocation> locationItemKinds(int location) {
-    assert(location >= 0 && location < kLocationCount &&
-           "location out of range: use 0 to kLocationCount - 1");
-    // a seeded shuffle of the whole catalogue, so each location gets its own mix
-    std::array<int, kKindCount> order{};
-    for (int i = 0; i < kKindCount; ++i) {
-        order[i] = i;
-    }
-    Rng rng(static_cast<std::uint32_t>(1000 + location * 7919));
-    for (int i = kKindCount - 1; i > 0; --i) {
-        std::swap(order[i], order[rng.below(i + 1)]);
-    }
+    // the pool's best fitting kinds; the pools differ from the first kind on
+    const std::vector<int> pool = locationPool(location);
+    assert(pool.size() >= kItemsPerLocation && "a location's pool is shorter than its list");
     std::array<int, kItemsPerLocation> kinds{};
-    std::copy(order.begin(), order.begin() + kItemsPerLocation, kinds.begin());
+    std::copy(pool.begin(), pool.begin() + kItemsPerLocation, kinds.begin());
     return kinds;
 }
 

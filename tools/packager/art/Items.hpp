@@ -106,6 +106,31 @@ void drawStrawberry(cairo_t* cr);
 void drawBasket(cairo_t* cr);
 void drawWatermelon(cairo_t* cr);
 
+void drawRopeCoil(cairo_t* cr);
+void drawBuoy(cairo_t* cr);
+void drawLifebuoy(cairo_t* cr);
+void drawCrab(cairo_t* cr);
+void drawOars(cairo_t* cr);
+void drawNetFloat(cairo_t* cr);
+void drawStarfish(cairo_t* cr);
+void drawBucket(cairo_t* cr);
+void drawSpade(cairo_t* cr);
+void drawSailboat(cairo_t* cr);
+void drawSpyglass(cairo_t* cr);
+void drawShipWheel(cairo_t* cr);
+
+void drawTrowel(cairo_t* cr);
+void drawRake(cairo_t* cr);
+void drawFlowerPot(cairo_t* cr);
+void drawSeedPacket(cairo_t* cr);
+void drawGlove(cairo_t* cr);
+void drawLadybug(cairo_t* cr);
+void drawTulip(cairo_t* cr);
+void drawBirdhouse(cairo_t* cr);
+void drawFrog(cairo_t* cr);
+void drawSprayBottle(cairo_t* cr);
+void drawBee(cairo_t* cr);
+
 /// The whole catalogue, indexed by kind.
 const ItemKind* itemKinds();
 

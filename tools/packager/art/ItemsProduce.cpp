@@ -118,11 +118,11 @@ void drawGrapes(cairo_t* cr) {
     cairo_move_to(cr, 40, 16);
     cairo_curve_to(cr, 40, 10, 42, 6, 46, 2);
     detail(cr, hex(0x5a3a1a), 1.4);
-    smallLeaf(cr, 42, 12, -0.3, 34);
-    const double berries[][2] = {{18, 30}, {40, 28}, {62, 30}, {28, 48}, {52, 48}, {16, 62},
-                                 {40, 64}, {62, 60}, {28, 78}, {50, 80}, {39, 93}};
+    smallLeaf(cr, 44, 14, -0.15, 30);
+    const double berries[][2] = {{18, 28}, {40, 26}, {62, 28}, {28, 44}, {52, 44}, {16, 58},
+                                 {40, 60}, {62, 56}, {28, 73}, {50, 74}, {39, 87}};
     for (const auto& b : berries) {
-        ellipse(cr, b[0], b[1], 12, 12);
+        ellipse(cr, b[0], b[1], 11.5, 11.5);
         ink(cr, hex(0x7a3a9a));
         highlight(cr, b[0] - 4, b[1] - 4, 3, 3, 0.5);
     }
