@@ -103,6 +103,24 @@ const ItemKind kKinds[] = {
     {"frog", 1.3, drawFrog, kRestStands},
     {"spray_bottle", 0.6, drawSprayBottle, kRestStands},
     {"bee", 1.2, drawBee, kRestLies},
+    {"pinecone", 0.75, drawPinecone, kRestStands | kRestLies},
+    {"owl", 0.8, drawOwl, kRestStands},
+    {"log", 1.8, drawLog, kRestLies},
+    {"spider", 1.2, drawSpider, kRestHangs | kRestLies},
+    {"mouse", 1.5, drawMouse, kRestStands},
+    {"scorpion", 1.4, drawScorpion, kRestLies},
+    {"axe", 1.0, drawAxe, kRestLies | kRestHangs},
+    {"saw", 2.0, drawSaw, kRestLies | kRestHangs},
+    {"wrench", 1.0, drawWrench, kRestLies | kRestHangs},
+    {"pliers", 0.75, drawPliers, kRestLies | kRestHangs},
+    {"screwdriver", 0.7, drawScrewdriver, kRestLies},
+    {"nails", 1.0, drawNails, kRestLies},
+    {"spirit_level", 2.5, drawSpiritLevel, kRestLies | kRestHangs},
+    {"clamp", 0.9, drawClamp, kRestLies | kRestHangs},
+    {"tape_measure", 1.1, drawTapeMeasure, kRestStands | kRestLies},
+    {"paint_can", 0.95, drawPaintCan, kRestStands},
+    {"oil_can", 1.1, drawOilCan, kRestStands},
+    {"horseshoe", 0.9, drawHorseshoe, kRestHangs | kRestLies},
 };
 
 constexpr int kKindCount = sizeof(kKinds) / sizeof(kKinds[0]);
@@ -175,6 +193,21 @@ void wire(cairo_t* cr, Rgb c, double widthFactor) {
     cairo_stroke_preserve(cr);
     cairo_set_line_width(cr, cairo_get_line_width(cr) * 0.45);
     setColor(cr, c);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void rod(cairo_t* cr, Rgb c, double width) {
+    cairo_save(cr);
+    const double outline = cairo_get_line_width(cr);
+    cairo_set_line_width(cr, width + outline * 2);
+    setColor(cr, shade(c, -0.72));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, width);
+    setColor(cr, c);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, width * 0.3);
+    setColor(cr, shade(c, 0.35), 0.6);
     cairo_stroke(cr);
     cairo_restore(cr);
 }

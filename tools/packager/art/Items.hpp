@@ -33,6 +33,9 @@ void fillRing(cairo_t* cr, double cx, double cy, double outer, double inner, Rgb
 /// Strokes the current path as a wire or rod: a dark core with a light edge of the colour at
 /// widthFactor times the outline, so thin metal reads on any ground; the path is consumed.
 void wire(cairo_t* cr, Rgb c, double widthFactor = 1.6);
+/// Strokes the current path as a solid bar width units wide in the colour, outlined like ink;
+/// the path is consumed.
+void rod(cairo_t* cr, Rgb c, double width);
 
 void drawKey(cairo_t* cr);
 void drawCup(cairo_t* cr);
@@ -130,6 +133,26 @@ void drawBirdhouse(cairo_t* cr);
 void drawFrog(cairo_t* cr);
 void drawSprayBottle(cairo_t* cr);
 void drawBee(cairo_t* cr);
+
+void drawPinecone(cairo_t* cr);
+void drawOwl(cairo_t* cr);
+void drawLog(cairo_t* cr);
+void drawSpider(cairo_t* cr);
+void drawMouse(cairo_t* cr);
+void drawScorpion(cairo_t* cr);
+
+void drawAxe(cairo_t* cr);
+void drawSaw(cairo_t* cr);
+void drawWrench(cairo_t* cr);
+void drawPliers(cairo_t* cr);
+void drawScrewdriver(cairo_t* cr);
+void drawNails(cairo_t* cr);
+void drawSpiritLevel(cairo_t* cr);
+void drawClamp(cairo_t* cr);
+void drawTapeMeasure(cairo_t* cr);
+void drawPaintCan(cairo_t* cr);
+void drawOilCan(cairo_t* cr);
+void drawHorseshoe(cairo_t* cr);
 
 /// The whole catalogue, indexed by kind.
 const ItemKind* itemKinds();
