@@ -4,57 +4,123 @@
 
 #include <algorithm>
 #include <cassert>
-#include <utility>
+#include <cmath>
+#include <vector>
 
 namespace art {
 
 namespace {
 
 const ItemKind kKinds[] = {
-    {"key", 2.2, drawKey},
-    {"cup", 1.25, drawCup},
-    {"umbrella", 0.9, drawUmbrella},
-    {"bell", 0.9, drawBell},
-    {"clock", 0.9, drawClock},
-    {"lamp", 0.75, drawLamp},
-    {"book", 0.8, drawBook},
-    {"candle", 0.45, drawCandle},
-    {"teapot", 1.45, drawTeapot},
-    {"scissors", 0.6, drawScissors},
-    {"glasses", 2.4, drawGlasses},
-    {"hat", 1.6, drawHat},
-    {"boot", 0.85, drawBoot},
-    {"violin", 0.42, drawViolin},
-    {"crown", 1.3, drawCrown},
-    {"ring", 0.9, drawRing},
-    {"dice", 1.0, drawDice},
-    {"bottle", 0.4, drawBottle},
-    {"hammer", 1.0, drawHammer},
-    {"brush", 0.35, drawBrush},
-    {"compass", 0.9, drawCompass},
-    {"spoon", 0.35, drawSpoon},
-    {"kettle", 1.15, drawKettle},
-    {"lantern", 0.6, drawLantern},
-    {"hourglass", 0.62, drawHourglass},
-    {"magnifier", 1.0, drawMagnifier},
-    {"pencil", 2.4, drawPencil},
-    {"coin", 1.0, drawCoin},
-    {"trumpet", 2.0, drawTrumpet},
-    {"watering_can", 1.35, drawWateringCan},
-    {"shell", 1.1, drawShell},
-    {"feather", 0.45, drawFeather},
-    {"apple", 0.95, drawApple},
-    {"fish", 1.9, drawFish},
-    {"star", 1.05, drawStar},
-    {"anchor", 0.9, drawAnchor},
-    {"leaf", 0.75, drawLeaf},
-    {"mushroom", 0.95, drawMushroom},
-    {"butterfly", 1.3, drawButterfly},
-    {"bird", 1.3, drawBird},
-    {"pear", 0.75, drawPear},
-    {"snail", 1.5, drawSnail},
-    {"acorn", 0.75, drawAcorn},
-    {"carrot", 0.5, drawCarrot},
+    {"key", 2.2, drawKey, kRestLies | kRestHangs},
+    {"cup", 1.25, drawCup, kRestStands | kRestHangs},
+    {"umbrella", 0.9, drawUmbrella, kRestLies | kRestHangs},
+    {"bell", 0.9, drawBell, kRestStands | kRestHangs},
+    {"clock", 0.9, drawClock, kRestStands},
+    {"lamp", 0.75, drawLamp, kRestStands},
+    {"book", 0.8, drawBook, kRestStands | kRestLies},
+    {"candle", 0.45, drawCandle, kRestStands},
+    {"teapot", 1.45, drawTeapot, kRestStands},
+    {"scissors", 0.6, drawScissors, kRestLies | kRestHangs},
+    {"glasses", 2.4, drawGlasses, kRestLies},
+    {"hat", 1.6, drawHat, kRestStands | kRestHangs},
+    {"boot", 0.85, drawBoot, kRestStands},
+    {"violin", 0.42, drawViolin, kRestLies | kRestHangs},
+    {"crown", 1.3, drawCrown, kRestStands},
+    {"ring", 0.9, drawRing, kRestLies},
+    {"dice", 1.0, drawDice, kRestStands | kRestLies},
+    {"bottle", 0.4, drawBottle, kRestStands | kRestLies},
+    {"hammer", 1.0, drawHammer, kRestLies | kRestHangs},
+    {"brush", 0.35, drawBrush, kRestLies},
+    {"compass", 0.9, drawCompass, kRestLies | kRestHangs},
+    {"spoon", 0.35, drawSpoon, kRestLies | kRestHangs},
+    {"kettle", 1.15, drawKettle, kRestStands},
+    {"lantern", 0.6, drawLantern, kRestStands | kRestHangs},
+    {"hourglass", 0.62, drawHourglass, kRestStands},
+    {"magnifier", 1.0, drawMagnifier, kRestLies},
+    {"pencil", 2.4, drawPencil, kRestLies},
+    {"coin", 1.0, drawCoin, kRestLies},
+    {"trumpet", 2.0, drawTrumpet, kRestLies | kRestHangs},
+    {"watering_can", 1.35, drawWateringCan, kRestStands},
+    {"shell", 1.1, drawShell, kRestLies},
+    {"feather", 0.45, drawFeather, kRestLies},
+    {"apple", 0.95, drawApple, kRestStands | kRestLies},
+    {"fish", 1.9, drawFish, kRestLies | kRestHangs},
+    {"star", 1.05, drawStar, kRestLies | kRestHangs},
+    {"anchor", 0.9, drawAnchor, kRestLies | kRestHangs},
+    {"leaf", 0.75, drawLeaf, kRestLies},
+    {"mushroom", 0.95, drawMushroom, kRestStands},
+    {"butterfly", 1.3, drawButterfly, kRestLies},
+    {"bird", 1.3, drawBird, kRestStands},
+    {"pear", 0.75, drawPear, kRestStands | kRestLies},
+    {"snail", 1.5, drawSnail, kRestStands},
+    {"acorn", 0.75, drawAcorn, kRestLies},
+    {"carrot", 0.5, drawCarrot, kRestLies},
+    {"whisk", 0.5, drawWhisk, kRestLies | kRestHangs},
+    {"ladle", 0.5, drawLadle, kRestLies | kRestHangs},
+    {"jar", 0.8, drawJar, kRestStands},
+    {"rolling_pin", 2.4, drawRollingPin, kRestLies},
+    {"grater", 0.7, drawGrater, kRestStands | kRestHangs},
+    {"pepper_mill", 0.45, drawPepperMill, kRestStands},
+    {"egg", 0.78, drawEgg, kRestStands | kRestLies},
+    {"cheese", 1.4, drawCheese, kRestStands | kRestLies},
+    {"bread", 1.8, drawBread, kRestStands | kRestLies},
+    {"frying_pan", 2.2, drawFryingPan, kRestLies | kRestHangs},
+    {"jug", 1.0, drawJug, kRestStands},
+    {"bowl", 1.6, drawBowl, kRestStands},
+    {"fork", 0.5, drawFork, kRestLies | kRestHangs},
+    {"mug", 1.2, drawMug, kRestStands | kRestHangs},
+    {"onion", 0.9, drawOnion, kRestStands | kRestLies},
+    {"tomato", 1.1, drawTomato, kRestStands | kRestLies},
+    {"lemon", 1.32, drawLemon, kRestLies},
+    {"banana", 1.5, drawBanana, kRestLies | kRestHangs},
+    {"grapes", 0.8, drawGrapes, kRestLies | kRestHangs},
+    {"pumpkin", 1.25, drawPumpkin, kRestStands},
+    {"cherries", 0.9, drawCherries, kRestLies | kRestHangs},
+    {"strawberry", 0.85, drawStrawberry, kRestStands | kRestLies},
+    {"basket", 1.3, drawBasket, kRestStands | kRestHangs},
+    {"watermelon", 1.8, drawWatermelon, kRestLies},
+    {"rope_coil", 1.4, drawRopeCoil, kRestStands | kRestLies | kRestHangs},
+    {"buoy", 0.8, drawBuoy, kRestStands | kRestHangs | kRestLies},
+    {"lifebuoy", 1.0, drawLifebuoy, kRestHangs | kRestLies},
+    {"crab", 1.5, drawCrab, kRestStands | kRestLies},
+    {"oars", 1.0, drawOars, kRestLies | kRestHangs},
+    {"net_float", 0.9, drawNetFloat, kRestHangs | kRestLies},
+    {"starfish", 1.05, drawStarfish, kRestLies},
+    {"bucket", 0.95, drawBucket, kRestStands | kRestHangs},
+    {"spade", 0.6, drawSpade, kRestStands | kRestLies},
+    {"sailboat", 1.1, drawSailboat, kRestStands | kRestLies},
+    {"spyglass", 2.4, drawSpyglass, kRestLies},
+    {"ship_wheel", 1.0, drawShipWheel, kRestHangs | kRestLies},
+    {"trowel", 0.5, drawTrowel, kRestLies | kRestHangs},
+    {"rake", 1.2, drawRake, kRestLies | kRestHangs},
+    {"flower_pot", 0.9, drawFlowerPot, kRestStands},
+    {"seed_packet", 0.7, drawSeedPacket, kRestStands | kRestLies},
+    {"glove", 0.9, drawGlove, kRestLies | kRestHangs},
+    {"ladybug", 1.1, drawLadybug, kRestLies},
+    {"tulip", 0.55, drawTulip, kRestLies},
+    {"birdhouse", 0.8, drawBirdhouse, kRestStands | kRestHangs},
+    {"frog", 1.3, drawFrog, kRestStands},
+    {"spray_bottle", 0.6, drawSprayBottle, kRestStands},
+    {"bee", 1.2, drawBee, kRestLies},
+    {"pinecone", 0.75, drawPinecone, kRestStands | kRestLies},
+    {"owl", 0.8, drawOwl, kRestStands},
+    {"log", 1.8, drawLog, kRestLies},
+    {"spider", 1.2, drawSpider, kRestHangs | kRestLies},
+    {"mouse", 1.5, drawMouse, kRestStands},
+    {"scorpion", 1.4, drawScorpion, kRestLies},
+    {"axe", 1.0, drawAxe, kRestLies | kRestHangs},
+    {"saw", 2.0, drawSaw, kRestLies | kRestHangs},
+    {"wrench", 1.0, drawWrench, kRestLies | kRestHangs},
+    {"pliers", 0.75, drawPliers, kRestLies | kRestHangs},
+    {"screwdriver", 0.7, drawScrewdriver, kRestLies},
+    {"nails", 1.0, drawNails, kRestLies},
+    {"spirit_level", 2.5, drawSpiritLevel, kRestLies | kRestHangs},
+    {"clamp", 0.9, drawClamp, kRestLies | kRestHangs},
+    {"tape_measure", 1.1, drawTapeMeasure, kRestStands | kRestLies},
+    {"paint_can", 0.95, drawPaintCan, kRestStands},
+    {"oil_can", 1.1, drawOilCan, kRestStands},
+    {"horseshoe", 0.9, drawHorseshoe, kRestHangs | kRestLies},
 };
 
 constexpr int kKindCount = sizeof(kKinds) / sizeof(kKinds[0]);
@@ -108,6 +174,44 @@ void detail(cairo_t* cr, Rgb c, double widthFactor) {
     cairo_restore(cr);
 }
 
+void fillRing(cairo_t* cr, double cx, double cy, double outer, double inner, Rgb c) {
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, outer, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, inner, 0, 2 * M_PI);
+    ink(cr, c);
+    cairo_restore(cr);
+}
+
+void wire(cairo_t* cr, Rgb c, double widthFactor) {
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, cairo_get_line_width(cr) * widthFactor);
+    setColor(cr, shade(c, -0.6));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, cairo_get_line_width(cr) * 0.45);
+    setColor(cr, c);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void rod(cairo_t* cr, Rgb c, double width) {
+    cairo_save(cr);
+    const double outline = cairo_get_line_width(cr);
+    cairo_set_line_width(cr, width + outline * 2);
+    setColor(cr, shade(c, -0.72));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, width);
+    setColor(cr, c);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, width * 0.3);
+    setColor(cr, shade(c, 0.35), 0.6);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 int itemKindCount() {
     return kKindCount;
 }
@@ -120,20 +224,16 @@ double itemAspect(int kind) {
     return kindAt(kind).aspect;
 }
 
+unsigned itemRests(int kind) {
+    return kindAt(kind).rests;
+}
+
 std::array<int, kItemsPerLocation> locationItemKinds(int location) {
-    assert(location >= 0 && location < kLocationCount &&
-           "location out of range: use 0 to kLocationCount - 1");
-    // a seeded shuffle of the whole catalogue, so each location gets its own mix
-    std::array<int, kKindCount> order{};
-    for (int i = 0; i < kKindCount; ++i) {
-        order[i] = i;
-    }
-    Rng rng(static_cast<std::uint32_t>(1000 + location * 7919));
-    for (int i = kKindCount - 1; i > 0; --i) {
-        std::swap(order[i], order[rng.below(i + 1)]);
-    }
+    // the pool's best fitting kinds; the pools differ from the first kind on
+    const std::vector<int> pool = locationPool(location);
+    assert(pool.size() >= kItemsPerLocation && "a location's pool is shorter than its list");
     std::array<int, kItemsPerLocation> kinds{};
-    std::copy(order.begin(), order.begin() + kItemsPerLocation, kinds.begin());
+    std::copy(pool.begin(), pool.begin() + kItemsPerLocation, kinds.begin());
     return kinds;
 }
 

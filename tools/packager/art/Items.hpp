@@ -28,6 +28,14 @@ struct ItemKind {
 void ink(cairo_t* cr, Rgb c);
 /// Strokes the current path in the colour at a fraction of the outline width.
 void detail(cairo_t* cr, Rgb c, double widthFactor = 0.6);
+/// Fills a ring (an annulus centred on (cx, cy)) the way ink fills a path.
+void fillRing(cairo_t* cr, double cx, double cy, double outer, double inner, Rgb c);
+/// Strokes the current path as a wire or rod: a dark core with a light edge of the colour at
+/// widthFactor times the outline, so thin metal reads on any ground; the path is consumed.
+void wire(cairo_t* cr, Rgb c, double widthFactor = 1.6);
+/// Strokes the current path as a solid bar width units wide in the colour, outlined like ink;
+/// the path is consumed.
+void rod(cairo_t* cr, Rgb c, double width);
 
 void drawKey(cairo_t* cr);
 void drawCup(cairo_t* cr);
@@ -74,6 +82,77 @@ void drawPear(cairo_t* cr);
 void drawSnail(cairo_t* cr);
 void drawAcorn(cairo_t* cr);
 void drawCarrot(cairo_t* cr);
+
+void drawWhisk(cairo_t* cr);
+void drawLadle(cairo_t* cr);
+void drawJar(cairo_t* cr);
+void drawRollingPin(cairo_t* cr);
+void drawGrater(cairo_t* cr);
+void drawPepperMill(cairo_t* cr);
+void drawEgg(cairo_t* cr);
+void drawCheese(cairo_t* cr);
+void drawBread(cairo_t* cr);
+void drawFryingPan(cairo_t* cr);
+void drawJug(cairo_t* cr);
+void drawBowl(cairo_t* cr);
+void drawFork(cairo_t* cr);
+void drawMug(cairo_t* cr);
+
+void drawOnion(cairo_t* cr);
+void drawTomato(cairo_t* cr);
+void drawLemon(cairo_t* cr);
+void drawBanana(cairo_t* cr);
+void drawGrapes(cairo_t* cr);
+void drawPumpkin(cairo_t* cr);
+void drawCherries(cairo_t* cr);
+void drawStrawberry(cairo_t* cr);
+void drawBasket(cairo_t* cr);
+void drawWatermelon(cairo_t* cr);
+
+void drawRopeCoil(cairo_t* cr);
+void drawBuoy(cairo_t* cr);
+void drawLifebuoy(cairo_t* cr);
+void drawCrab(cairo_t* cr);
+void drawOars(cairo_t* cr);
+void drawNetFloat(cairo_t* cr);
+void drawStarfish(cairo_t* cr);
+void drawBucket(cairo_t* cr);
+void drawSpade(cairo_t* cr);
+void drawSailboat(cairo_t* cr);
+void drawSpyglass(cairo_t* cr);
+void drawShipWheel(cairo_t* cr);
+
+void drawTrowel(cairo_t* cr);
+void drawRake(cairo_t* cr);
+void drawFlowerPot(cairo_t* cr);
+void drawSeedPacket(cairo_t* cr);
+void drawGlove(cairo_t* cr);
+void drawLadybug(cairo_t* cr);
+void drawTulip(cairo_t* cr);
+void drawBirdhouse(cairo_t* cr);
+void drawFrog(cairo_t* cr);
+void drawSprayBottle(cairo_t* cr);
+void drawBee(cairo_t* cr);
+
+void drawPinecone(cairo_t* cr);
+void drawOwl(cairo_t* cr);
+void drawLog(cairo_t* cr);
+void drawSpider(cairo_t* cr);
+void drawMouse(cairo_t* cr);
+void drawScorpion(cairo_t* cr);
+
+void drawAxe(cairo_t* cr);
+void drawSaw(cairo_t* cr);
+void drawWrench(cairo_t* cr);
+void drawPliers(cairo_t* cr);
+void drawScrewdriver(cairo_t* cr);
+void drawNails(cairo_t* cr);
+void drawSpiritLevel(cairo_t* cr);
+void drawClamp(cairo_t* cr);
+void drawTapeMeasure(cairo_t* cr);
+void drawPaintCan(cairo_t* cr);
+void drawOilCan(cairo_t* cr);
+void drawHorseshoe(cairo_t* cr);
 
 /// The whole catalogue, indexed by kind.
 const ItemKind* itemKinds();

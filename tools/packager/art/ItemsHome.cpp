@@ -11,20 +11,6 @@ const Rgb kBrass = hex(0xd9a935);
 const Rgb kSilver = hex(0xc4cad4);
 const Rgb kIron = hex(0x5f6670);
 
-void ringPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, outer, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, inner, 0, 2 * M_PI);
-}
-
-void fillRing(cairo_t* cr, double cx, double cy, double outer, double inner, Rgb c) {
-    ringPath(cr, cx, cy, outer, inner);
-    ink(cr, c);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-}
-
 } // namespace
 
 void drawKey(cairo_t* cr) {
