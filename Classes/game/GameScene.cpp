@@ -503,6 +503,10 @@ void GameScene::deactivateDelegates() {
     Scene::deactivateDelegates();
 }
 
+LevelActions* GameScene::levelActions() {
+    return this;
+}
+
 void GameScene::registerWithTouchDispatcher() {
     activateDelegates();
 }

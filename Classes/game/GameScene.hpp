@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/game/ZoomLayerDelegate.hpp"
+#include "Classes/scene/LevelActions.hpp"
 #include "Classes/scene/Scene.hpp"
 #include "engine/base/Color.hpp"
 #include "engine/base/Dictionary.hpp"
@@ -65,7 +66,7 @@ class Sprite;
 ///
 /// Ownership: the layers, sprites and buttons belong to the scene graph; the scene retains
 /// the level tile, the button column and both dictionaries until it is cleaned up.
-class GameScene : public Scene, public ZoomLayerDelegate {
+class GameScene : public Scene, public ZoomLayerDelegate, public LevelActions {
   public:
     /// A new engine scene whose only child is `create(levelMenuItem)`; an empty one when the
     /// game scene cannot be made.
@@ -121,9 +122,9 @@ class GameScene : public Scene, public ZoomLayerDelegate {
     bool skipLevel();
     /// Moves on to the next level through the level road; always true. Nothing while a level
     /// is on its way.
-    bool nextLevel();
+    bool nextLevel() override;
     /// Replaces the running scene with the level menu.
-    void levelMenu();
+    void levelMenu() override;
     /// Called by the loading overlay: the road's hop to the level menu's `goGame`.
     void goGame();
 
@@ -142,6 +143,8 @@ class GameScene : public Scene, public ZoomLayerDelegate {
     void activateDelegates() override;
     /// Input off and every timer and action frozen.
     void deactivateDelegates() override;
+    /// The scene itself: the overlays' next and menu buttons act on this level.
+    LevelActions* levelActions() override;
     /// Runs `activateDelegates`: the scene registers itself with the touch dispatcher.
     void registerWithTouchDispatcher() override;
     /// Lets go of the dictionaries, the column, the level tile and every child, then cleans

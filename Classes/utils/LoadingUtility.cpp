@@ -1,7 +1,7 @@
 #include "Classes/utils/LoadingUtility.hpp"
 
 #include "Classes/utils/GlobalUtility.hpp"
-#include "Classes/utils/LoadingOverlay.hpp"
+#include "Classes/scene/LoadingOverlay.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/ResourceItem.hpp"
 #include "Classes/utils/SpriteUtility.hpp"

@@ -6,7 +6,7 @@
 #include "Classes/menu/GameMenu.hpp"
 #include "Classes/menu/PauseMenu.hpp"
 #include "Classes/scene/Button.hpp"
-#include "Classes/utils/LoadingOverlay.hpp"
+#include "Classes/scene/LoadingOverlay.hpp"
 #include "Classes/utils/LoadingUtility.hpp"
 #include "engine/input/BackKeyDispatcher.hpp"
 #include "engine/scene/Menu.hpp"

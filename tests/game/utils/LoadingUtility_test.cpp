@@ -1,4 +1,4 @@
-#include "Classes/utils/LoadingOverlay.hpp"
+#include "Classes/scene/LoadingOverlay.hpp"
 #include "Classes/utils/LoadingUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "engine/scene/Sprite.hpp"
