@@ -3,6 +3,7 @@
 #include "Classes/db/DBManager.hpp"
 #include "Classes/db/ProgressRepair.hpp"
 #include "Classes/game/GameScene.hpp"
+#include "Classes/game/LevelRoad.hpp"
 #include "Classes/game/PlayCommands.hpp"
 #include "Classes/menu/GameMenu.hpp"
 #include "Classes/menu/MenuManager.hpp"
@@ -63,12 +64,15 @@ bool GameApplication::applicationDidFinishLaunching() {
     return true;
 }
 
-// A level in play with no overlay open comes back with the pause menu shown. A progress write
-// that a lock kept back is tried again: the process may not come back.
+// A level in play with no overlay open comes back with the pause menu shown; one on its
+// way is not in play yet and gets the pause menu once it is. A progress write that a lock
+// kept back is tried again: the process may not come back.
 void GameApplication::applicationDidEnterBackground() {
     eng::Director* director = eng::Director::getInstance();
     eng::Scene* running = director->getRunningScene();
-    if (running && running->getChildrenCount() > 0) {
+    if (LevelRoad::isRunning()) {
+        LevelRoad::pauseOnArrival();
+    } else if (running && running->getChildrenCount() > 0) {
         GameScene* game = dynamic_cast<GameScene*>(running->getChildren()->at<eng::Node>(0));
         if (game && game->getActive()) {
             MenuManager::showMenu(PauseMenu::kId);

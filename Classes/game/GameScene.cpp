@@ -8,13 +8,13 @@
 #include "Classes/game/FindButton.hpp"
 #include "Classes/game/FindItem.hpp"
 #include "Classes/game/GameSceneMenu.hpp"
+#include "Classes/game/LevelRoad.hpp"
 #include "Classes/game/PanZoomLayer.hpp"
 #include "Classes/menu/MenuContainer.hpp"
 #include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/menu/level/LevelMenuItem.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
-#include "Classes/utils/LoadingUtility.hpp"
 #include "Classes/utils/PackageCheck.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/ResourceItem.hpp"
@@ -301,7 +301,7 @@ void GameScene::pressFindButton(eng::Ref* sender) {
     }
     mFindItems->removeObjectForKey(id);
     if (mFindItems->count() == 0) {
-        runAction(eng::Sequence::create(
+        mFinishing = runAction(eng::Sequence::create(
             eng::DelayTime::create(2.0f),
             eng::CallFunc::create(this, eng::callHandler(&GameScene::gameComplete))));
     }
@@ -342,6 +342,7 @@ void GameScene::showParticle(FindButton* button, float duration, const eng::Colo
 }
 
 void GameScene::gameComplete() {
+    mFinishing = nullptr;
     mLevelComplete = 1;
     LevelMenu::updateOpened(true);
     MenuManager::showMenu(kCompleteMenu);
@@ -400,27 +401,48 @@ void GameScene::pause() {
 }
 
 bool GameScene::skipLevel() {
-    LevelMenu::updateOpened(false);
+    // the current tile is already the next level's while the road runs
+    if (LevelRoad::isRunning()) {
+        return true;
+    }
+    // every item found: the level counts as completed, not skipped
+    if (mFinishing) {
+        storeFinishedLevel();
+    } else {
+        LevelMenu::updateOpened(false);
+    }
     return nextLevel();
 }
 
 bool GameScene::nextLevel() {
+    if (LevelRoad::isRunning()) {
+        return true;
+    }
+    storeFinishedLevel();
     if (mLevelComplete != 1) {
         LevelMenu::updateNextLevelMenuItem();
     }
-    LevelMenu::setCurrentLevelMenuItem(LevelMenu::nextLevelMenuItem());
-    LoadingUtility::show(this, eng::callHandler(&GameScene::goGame));
+    LevelRoad::start(this, eng::callHandler(&GameScene::goGame), LevelMenu::nextLevelMenuItem());
     return true;
 }
 
 void GameScene::levelMenu() {
+    storeFinishedLevel();
     eng::Director::getInstance()->replaceScene(LevelMenu::scene());
 }
 
 void GameScene::goGame() {
-    if (LevelMenu* menu = LevelMenu::instance()) {
-        runAction(eng::CallFunc::create(menu, eng::callHandler(&LevelMenu::goGame)));
+    LevelRoad::hop(this);
+}
+
+void GameScene::storeFinishedLevel() {
+    if (!mFinishing) {
+        return;
     }
+    stopAction(mFinishing);
+    mFinishing = nullptr;
+    mLevelComplete = 1;
+    LevelMenu::updateOpened(true);
 }
 
 void GameScene::touchesBegan(eng::Set* /*touches*/, eng::Event* /*event*/) {
@@ -483,6 +505,10 @@ void GameScene::deactivateDelegates() {
     Scene::deactivateDelegates();
 }
 
+LevelActions* GameScene::levelActions() {
+    return this;
+}
+
 void GameScene::registerWithTouchDispatcher() {
     activateDelegates();
 }
@@ -500,6 +526,7 @@ void GameScene::cleanup() {
     mFindButtons = nullptr;
     mLevelMenuItem = nullptr;
     mGameSceneMenu = nullptr;
+    mFinishing = nullptr;
     removeAllChildrenWithCleanup(true);
     Scene::cleanup();
 }

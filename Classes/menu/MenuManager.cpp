@@ -47,8 +47,8 @@ bool MenuManager::init() {
         return false;
     }
     mBottomSceneMenu->retain();
-    CompleteMenu* complete = CompleteMenu::create();
-    PauseMenu* pause = PauseMenu::create();
+    CompleteMenu* complete = CompleteMenu::create(mBottomSceneMenu);
+    PauseMenu* pause = PauseMenu::create(mBottomSceneMenu);
     if (!complete || !pause) {
         return false;
     }

@@ -1,7 +1,6 @@
 #include "Classes/menu/MenuScene.hpp"
 
 #include "Classes/menu/BottomSceneMenu.hpp"
-#include "Classes/menu/MenuManager.hpp"
 #include "Classes/scene/MenuItemToggle.hpp"
 #include "Classes/scene/SceneDelegate.hpp"
 #include "Classes/utils/FontUtility.hpp"
@@ -21,12 +20,11 @@ constexpr eng::Color4B kCaptionColor{121, 56, 24, 255};
 
 } // namespace
 
-bool MenuScene::init(eng::Array* items) {
+bool MenuScene::init(eng::Array* items, const BottomSceneMenu* bar) {
     if (!eng::Layer::init()) {
         return false;
     }
     mMargin = GlobalUtility::applyDimension(10);
-    BottomSceneMenu* bar = MenuManager::bottomMenu();
     const MenuItemToggle* sound = bar->getSoundMenuItem();
     const eng::Point& s = sound->getPosition();
     const float sw = sound->getContentSize().width;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Layer.hpp"
 
+class LevelActions;
+
 /// A screen that can be switched off while an overlay menu covers it and on again when the
 /// last overlay closes. The overlay-menu manager calls `deactivateDelegates` on the screen
 /// below when it shows a menu and `activateDelegates` when it hides the last one.
@@ -13,4 +15,6 @@ class SceneDelegate : public eng::Layer {
     virtual void activateDelegates();
     /// The screen stops taking input and freezes; nothing here.
     virtual void deactivateDelegates();
+    /// What the overlays may ask of a level on this screen; null here (no level).
+    virtual LevelActions* levelActions();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/game/LevelRoad.hpp"
 #include "Classes/utils/LoadingUtility.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
 #include "engine/scene/SpriteFrameCache.hpp"
@@ -9,6 +10,7 @@
 /// a later test in the same process could neither reload on a context restore nor expect
 /// absent.
 inline void forgetProcessLeftovers() {
+    LevelRoad::shutdown();
     if (LoadingUtility::mLoadingUtility) {
         LoadingUtility::mLoadingUtility->release();
         LoadingUtility::mLoadingUtility = nullptr;

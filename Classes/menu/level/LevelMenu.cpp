@@ -6,7 +6,7 @@
 #include "Classes/db/Level.hpp"
 #include "Classes/db/Stage.hpp"
 #include "Classes/db/StageLoader.hpp"
-#include "Classes/game/GameScene.hpp"
+#include "Classes/game/LevelRoad.hpp"
 #include "Classes/menu/GameMenu.hpp"
 #include "Classes/menu/MenuContainer.hpp"
 #include "Classes/menu/MenuManager.hpp"
@@ -16,7 +16,6 @@
 #include "Classes/scene/TiledMenuItem.hpp"
 #include "Classes/utils/GameAssert.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
-#include "Classes/utils/LoadingUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/ResourceItem.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
@@ -277,12 +276,12 @@ void LevelMenu::describe(eng::PropertyWriter& writer) const {
 }
 
 void LevelMenu::launchLevel(eng::Ref* sender) {
-    mCurrentTile = static_cast<LevelMenuItem*>(sender);
-    LoadingUtility::show(this, eng::callHandler(&LevelMenu::goGame));
+    LevelRoad::start(this, eng::callHandler(&LevelMenu::goGame),
+                     static_cast<LevelMenuItem*>(sender));
 }
 
 void LevelMenu::goGame() {
-    eng::Director::getInstance()->replaceScene(GameScene::scene(mCurrentTile));
+    LevelRoad::openCurrentLevel();
 }
 
 void LevelMenu::showGameMenu(eng::Ref* /*sender*/) {

@@ -6,7 +6,7 @@
 #include "Classes/menu/level/LevelMenuItem.hpp"
 #include "Classes/menu/level/SlidingMenuGrid.hpp"
 #include "Classes/scene/TiledDualSprite.hpp"
-#include "Classes/utils/LoadingOverlay.hpp"
+#include "Classes/scene/LoadingOverlay.hpp"
 #include "Classes/utils/LoadingUtility.hpp"
 #include "DumpFields.hpp"
 #include "engine/scene/Menu.hpp"
