@@ -14,6 +14,7 @@
 #include "Classes/menu/level/SlidingMenuGrid.hpp"
 #include "Classes/scene/TiledDualSprite.hpp"
 #include "Classes/scene/TiledMenuItem.hpp"
+#include "Classes/scene/WidgetName.hpp"
 #include "Classes/utils/GameAssert.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/LoadingUtility.hpp"
@@ -253,6 +254,7 @@ void LevelMenu::initBackButton() {
     eng::Array* looks = SpriteUtility::initFromPlist(buttons->getName(), "btn_back.png", 2, 1);
     mBackButton = TiledMenuItem<eng::MenuItemImage, eng::Sprite>::init(
         looks, buttons->getSize(), this, eng::objectHandler(&LevelMenu::showGameMenu));
+    mBackButton->setName(WidgetName::kBackButton);
     mBackButton->setAnchorPoint(eng::Point(0, 0));
     mBackButtonHeight = mBackButton->getContentSize().height;
 }
