@@ -52,21 +52,27 @@ bool tap(ScriptContext& context, const ScriptCommand& command) {
     return tapAt(context, Point(command.args[0], command.args[1]));
 }
 
-bool press(ScriptContext& context, const ScriptCommand& command) {
-    PressTarget target;
-    std::string error;
-    if (!PressTarget::parse(command.path, target, error)) {
-        return context.fail(error);
-    }
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene) {
-        return context.fail("press " + target.describe() + ": no scene is running");
-    }
-    const Node* node = target.find(*scene, error);
-    if (!node) {
-        return context.fail(error);
-    }
-    return tapAt(context, PressTarget::windowPoint(*node));
+/// `press` fails when no node matches; `press-if` then lets the same two frames pass untouched,
+/// for runs on a damaged package where a screen may lack its buttons.
+ScriptHandler press(bool whenAbsentToo) {
+    return [whenAbsentToo](ScriptContext& context, const ScriptCommand& command) {
+        PressTarget target;
+        std::string error;
+        if (!PressTarget::parse(command.path, target, error)) {
+            return context.fail(error);
+        }
+        Scene* scene = Director::getInstance()->getRunningScene();
+        const Node* node = scene ? target.find(*scene, error) : nullptr;
+        if (node) {
+            return tapAt(context, PressTarget::windowPoint(*node));
+        }
+        if (whenAbsentToo && (!scene || target.countMatches(*scene) == 0)) {
+            context.step();
+            context.step();
+            return true;
+        }
+        return context.fail(scene ? error : "press " + target.describe() + ": no scene is running");
+    };
 }
 
 ScriptHandler finger(Type type) {
@@ -190,7 +196,8 @@ bool memory(ScriptContext& context, const ScriptCommand& command) {
 void EngineScriptCommands::addTo(ScriptCommandRegistry& registry) {
     registry.add("wait", {A::Count}, wait);
     registry.add("tap", {A::Number, A::Number}, tap);
-    registry.addWithPath("press", press);
+    registry.addWithPath("press", press(false));
+    registry.addWithPath("press-if", press(true));
     registry.add("down", {A::Id, A::Number, A::Number}, finger(Type::TouchBegan));
     registry.add("move", {A::Id, A::Number, A::Number}, finger(Type::TouchMoved));
     registry.add("up", {A::Id, A::Number, A::Number}, finger(Type::TouchEnded));

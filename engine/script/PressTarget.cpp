@@ -85,6 +85,12 @@ Point PressTarget::windowPoint(const Node& node) {
     return Director::getInstance()->convertToUI(worldCentre(node));
 }
 
+std::size_t PressTarget::countMatches(Node& root) const {
+    std::vector<Node*> found;
+    collect(root, *this, found);
+    return found.size();
+}
+
 std::string PressTarget::describe() const {
     return id ? name + " " + std::to_string(*id) : name;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.hpp"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,8 @@ struct PressTarget {
     /// The one node under `root` that matches, or null with `error` saying that none or how
     /// many do.
     Node* find(Node& root, std::string& error) const;
+    /// How many nodes under `root` match.
+    std::size_t countMatches(Node& root) const;
     /// Where a press of `node` taps, in window points: the centre of its world box.
     static Point windowPoint(const Node& node);
     /// "NAME" or "NAME N", for messages.

@@ -125,5 +125,32 @@ TEST_F(GlPressTarget, FailsWithTheReasonWhenNoneOrSeveralMatch) {
     EXPECT_FALSE(script.parse("press\n")) << "the target is required";
 }
 
+TEST_F(GlPressTarget, PressIfLetsItsFramesPassWhenNoneMatches) {
+    struct Case {
+        const char* script;
+        bool ok;
+        std::size_t touches;
+    };
+    const Case cases[] = {
+        {"press-if Ok", true, 2},
+        {"press-if Missing", true, 0},
+        {"press-if Tile 3", true, 0},
+        {"press-if Tile", false, 0},
+        {"press-if Tile x", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        recorder->log.clear();
+        ScriptPlayer player(*glue);
+        Script script;
+        ASSERT_TRUE(script.parse(c.script));
+        EXPECT_EQ(player.run(script), c.ok) << player.getError();
+        EXPECT_EQ(recorder->log.size(), c.touches);
+        if (c.ok) {
+            EXPECT_EQ(player.getFrameCount(), 2) << "a press always takes the frames of a tap";
+        }
+    }
+}
+
 } // namespace
 } // namespace eng
