@@ -7,6 +7,7 @@
 #include "Classes/scene/Rectangle.hpp"
 #include "Classes/scene/SceneDelegate.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
+#include "engine/base/Precondition.hpp"
 
 MenuManager* MenuManager::mMenuManager = nullptr;
 BottomSceneMenu* MenuManager::mBottomSceneMenu = nullptr;
@@ -77,10 +78,22 @@ void MenuManager::showMenu(std::uint32_t id) {
     if (!mMenuManager) {
         return;
     }
-    mBottomSceneMenu->update();
     MenuScene* overlay = menuById(id);
+    if (!ENG_PRECONDITION(overlay, "showMenu needs an overlay id: 0 level complete, 1 pause")) {
+        return;
+    }
+    SceneDelegate* screen = mMenuManager->mSceneDelegate;
+    if (!ENG_PRECONDITION(screen, "showMenu needs a screen: MenuManager::initialize(screen) "
+                                  "binds it")) {
+        return;
+    }
+    eng::Node* container = screen->getChildByTag(kContainerTag);
+    if (!ENG_PRECONDITION(container, "showMenu needs a screen with an overlay container "
+                                     "(tag 5)")) {
+        return;
+    }
+    mBottomSceneMenu->update();
     overlay->show();
-    eng::Node* container = mMenuManager->mSceneDelegate->getChildByTag(kContainerTag);
     Rectangle* dimming = mMenuManager->mDimmingLayer;
     if (!dimming->getParent()) {
         container->addChild(dimming, kDimmingZ, kDimmingTag);
