@@ -14,8 +14,7 @@ BottomSceneMenu* MenuManager::mBottomSceneMenu = nullptr;
 
 namespace {
 
-// the screens' overlay container, and the places of the dimming layer and the overlay in it
-constexpr int kContainerTag = 5;
+// the places of the dimming layer and the overlay in the screen's overlay container
 constexpr int kDimmingZ = 0;
 constexpr int kDimmingTag = 0;
 constexpr int kOverlayZ = 1;
@@ -87,7 +86,7 @@ void MenuManager::showMenu(std::uint32_t id) {
                                   "binds it")) {
         return;
     }
-    eng::Node* container = screen->getChildByTag(kContainerTag);
+    eng::Node* container = screen->getChildByTag(SceneDelegate::kOverlayContainer);
     if (!ENG_PRECONDITION(container, "showMenu needs a screen with an overlay container "
                                      "(tag 5)")) {
         return;

@@ -34,9 +34,6 @@
 
 namespace {
 
-// the overlay container the menu manager fills: above everything else of the screen
-constexpr int kOverlayTag = 5;
-constexpr int kOverlayZOrder = 5;
 // resource id of the sheet holding the back button
 constexpr int kButtonsResource = 5;
 constexpr int kColumns = 3;
@@ -158,7 +155,7 @@ bool LevelMenu::init() {
         return false;
     }
     setBackKeyEnabled(true);
-    addChild(eng::Node::create(), kOverlayZOrder, kOverlayTag);
+    addChild(eng::Node::create(), kOverlayContainer, kOverlayContainer);
 
     const float width = GlobalUtility::screenWidth();
     const float height = GlobalUtility::screenHeight();
