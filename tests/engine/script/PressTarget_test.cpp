@@ -2,7 +2,6 @@
 #include "engine/scene/Node.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/script/Script.hpp"
-#include "engine/script/ScriptPlayer.hpp"
 #include "tests/engine/script/GlueTestSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -59,22 +58,13 @@ class GlPressTarget : public ::testing::Test {
         test::showScene(scene);
     }
 
-    bool play(const std::string& text) {
-        Script script;
-        if (!script.parse(text)) {
-            ADD_FAILURE() << script.getError();
-            return false;
-        }
-        ScriptPlayer player(*glue);
-        const bool ok = player.run(script);
-        error = player.getError();
-        return ok;
-    }
+    bool play(const std::string& text) { return test::playScript(*glue, text, error, frames); }
 
     HostGlue* glue = nullptr;
     RefPtr<Scene> scene;
     RefPtr<TouchRecorder> recorder;
     std::string error;
+    int frames = 0;
 };
 
 TEST_F(GlPressTarget, TapsTheCentreOfTheOneNodeOnScreenNamed) {
@@ -132,22 +122,16 @@ TEST_F(GlPressTarget, PressIfLetsItsFramesPassWhenNoneMatches) {
         std::size_t touches;
     };
     const Case cases[] = {
-        {"press-if Ok", true, 2},
-        {"press-if Missing", true, 0},
-        {"press-if Tile 3", true, 0},
-        {"press-if Tile", false, 0},
-        {"press-if Tile x", false, 0},
+        {"press-if Ok", true, 2},    {"press-if Missing", true, 0}, {"press-if Tile 3", true, 0},
+        {"press-if Tile", false, 0}, {"press-if Tile x", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         recorder->log.clear();
-        ScriptPlayer player(*glue);
-        Script script;
-        ASSERT_TRUE(script.parse(c.script));
-        EXPECT_EQ(player.run(script), c.ok) << player.getError();
+        EXPECT_EQ(play(c.script), c.ok) << error;
         EXPECT_EQ(recorder->log.size(), c.touches);
         if (c.ok) {
-            EXPECT_EQ(player.getFrameCount(), 2) << "a press always takes the frames of a tap";
+            EXPECT_EQ(frames, 2) << "a press always takes the frames of a tap";
         }
     }
 }
