@@ -42,6 +42,8 @@
 namespace {
 
 constexpr int kContainerCount = 6;
+static_assert(kContainerCount == SceneDelegate::kOverlayContainer + 1,
+              "the last container takes the overlay menus");
 constexpr int kCenterContainer = 1;
 constexpr int kFrameContainer = 2;
 constexpr int kCancelIconResource = 7;
@@ -54,10 +56,6 @@ constexpr int kHintSound = 1;
 constexpr int kLevelCompleteSound = 2;
 constexpr std::uint32_t kCompleteMenu = 0;
 constexpr std::uint32_t kPauseMenu = 1;
-
-eng::Color4F toColor4F(const eng::Color4B& c) {
-    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-}
 
 } // namespace
 
@@ -314,22 +312,31 @@ void GameScene::showParticle(FindButton* button, float duration, const eng::Colo
     burst->setTexture(eng::TextureCache::getInstance().addImage(
         eng::FileUtils::getInstance().fullPathForFilename("star.png")));
     burst->setAutoRemoveOnFinish(true);
+    // 228 stars a second: a find's 0.8 s throws about 180 of them, the hint's 3 s fills the
+    // 500 the system holds
     burst->setEmissionRate(228);
     burst->setEmitterMode(eng::ParticleSystem::EmitterMode::Gravity);
     burst->setTotalParticles(kBurstParticles);
+    // the stars move with the photograph (the parent) when it pans or zooms
     burst->setPositionType(eng::ParticleSystem::PositionType::Relative);
+    // stars of 6 to 10 design units, each living up to 2 s, so the burst thins out gradually
     burst->setStartSize(GlobalUtility::applyDimension(8));
     burst->setStartSizeVar(GlobalUtility::applyDimension(2));
     burst->setLife(1.0f);
     burst->setLifeVar(1.0f);
+    // a fountain: thrown upwards within 30 degrees either side, then pulled down again
     burst->setAngle(90);
     burst->setAngleVar(30);
     burst->setGravity({0, -90});
+    // an outward push that varies a lot from star to star, so the fountain does not look combed
     burst->setRadialAccel(20);
     burst->setRadialAccelVar(50);
+    // thrown at 40 to 80 design units a second: the burst stays around the item it marks
     burst->setSpeed(GlobalUtility::applyDimension(60));
     burst->setSpeedVar(GlobalUtility::applyDimension(20));
-    const eng::Color4F c = toColor4F(color);
+    // one colour from start to end: the stars keep their hue, and additive blending lights up
+    // where they overlap
+    const eng::Color4F c(color);
     burst->setStartColor(c);
     burst->setStartColorVar(c);
     burst->setEndColor(c);

@@ -45,8 +45,9 @@ class MenuManager : public eng::Ref {
     /// Empties the stack and binds the overlays to `sceneDelegate`; with no manager or a
     /// null delegate, `initialize()`.
     static void initialize(SceneDelegate* sceneDelegate);
-    /// Shows overlay `id` (0 or 1) in the bound screen's container and pushes it. A screen
-    /// with a container must be bound.
+    /// Shows overlay `id` (0 or 1) in the bound screen's container and pushes it. The id must
+    /// name an overlay and a screen with a container must be bound: a broken precondition
+    /// stops a debug build, and a release build refuses (`ENG_PRECONDITION`), nothing shown.
     static void showMenu(std::uint32_t id);
     /// Closes the top overlay and shows the one below, if any; nothing when none is open.
     static void hideMenu();

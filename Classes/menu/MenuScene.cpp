@@ -9,6 +9,7 @@
 #include "Classes/utils/ResourceItem.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
 #include "engine/base/Array.hpp"
+#include "engine/base/Precondition.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Sprite.hpp"
 
@@ -25,6 +26,10 @@ bool MenuScene::init(eng::Array* items, const BottomSceneMenu* bar) {
         return false;
     }
     mMargin = GlobalUtility::applyDimension(10);
+    if (!ENG_PRECONDITION(bar && bar->getSoundMenuItem(),
+                          "an overlay is laid out from the shared bottom bar: make it first")) {
+        return false;
+    }
     const MenuItemToggle* sound = bar->getSoundMenuItem();
     const eng::Point& s = sound->getPosition();
     const float sw = sound->getContentSize().width;
@@ -93,11 +98,15 @@ void MenuScene::setMenu(eng::Menu* menu) {
 }
 
 void MenuScene::show() {
-    mSceneDelegate->deactivateDelegates();
+    if (ENG_PRECONDITION(mSceneDelegate, "show needs a screen: MenuManager binds it")) {
+        mSceneDelegate->deactivateDelegates();
+    }
 }
 
 void MenuScene::hide() {
-    mSceneDelegate->activateDelegates();
+    if (ENG_PRECONDITION(mSceneDelegate, "hide needs a screen: MenuManager binds it")) {
+        mSceneDelegate->activateDelegates();
+    }
 }
 
 eng::Sprite* MenuScene::getPanel() const {

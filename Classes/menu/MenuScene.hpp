@@ -44,7 +44,8 @@ class MenuScene : public MenuLayer {
     /// The button row, or null without descriptors.
     virtual eng::Menu* getMenu() const;
     virtual void setMenu(eng::Menu* menu);
-    /// Switches the screen underneath off.
+    /// Switches the screen underneath off. Both need a bound screen: a broken precondition
+    /// stops a debug build, and a release build refuses (`ENG_PRECONDITION`).
     virtual void show();
     /// Switches the screen underneath on.
     virtual void hide();

@@ -9,6 +9,10 @@ class LevelActions;
 /// below when it shows a menu and `activateDelegates` when it hides the last one.
 class SceneDelegate : public eng::Layer {
   public:
+    /// Tag and z-order of the empty child in which a screen that can show overlays receives
+    /// them from the menu manager, above everything else it shows.
+    static constexpr int kOverlayContainer = 5;
+
     const char* getClassName() const override { return "SceneDelegate"; }
 
     /// The screen takes input and runs again; nothing here.

@@ -2,9 +2,9 @@
 
 #include "Classes/HostPlatform.hpp"
 #include "engine/base/Array.hpp"
+#include "engine/base/Precondition.hpp"
 #include "engine/runtime/Director.hpp"
 
-#include <cassert>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -111,6 +111,11 @@ float GlobalUtility::heightAds() {
 }
 
 GlobalUtility& GlobalUtility::instance() {
-    assert(globalUtility && "screen metrics not made yet: call GlobalUtility::initialize first");
+    if (!ENG_PRECONDITION(globalUtility,
+                          "screen metrics not made yet: call GlobalUtility::initialize first")) {
+        // a release build reads zero metrics rather than following a null pointer
+        static GlobalUtility unset;
+        return unset;
+    }
     return *globalUtility;
 }

@@ -13,8 +13,9 @@ class Array;
 /// the longer side. The banner height is the strip the host keeps along the bottom edge.
 ///
 /// One instance, made by `initialize` at start-up (after the window exists, before the first
-/// scene) and never freed. Every other operation needs it: call `initialize` first. Main
-/// thread only.
+/// scene) and never freed. Every other operation needs it: call `initialize` first (a broken
+/// precondition stops a debug build; a release build refuses, `ENG_PRECONDITION`, and reads
+/// zero metrics). Main thread only.
 class GlobalUtility {
   public:
     /// The one instance; null until `initialize` has run.

@@ -8,6 +8,7 @@
 #include "engine/actions/CallFunc.hpp"
 #include "engine/actions/DelayTime.hpp"
 #include "engine/actions/Sequence.hpp"
+#include "engine/base/Precondition.hpp"
 #include "engine/scene/Sprite.hpp"
 
 LoadingUtility* LoadingUtility::mLoadingUtility = nullptr;
@@ -35,6 +36,11 @@ void LoadingUtility::initialize() {
 void LoadingUtility::show(eng::Node* target, eng::CallHandler callback) {
     initialize();
     LoadingUtility* utility = mLoadingUtility;
+    if (!ENG_PRECONDITION(utility, "show needs the overlay: the screen metrics and the image "
+                                   "registry come first") ||
+        !ENG_PRECONDITION(target, "show needs a target to run on")) {
+        return;
+    }
     utility->mTarget = target;
     utility->mCallback = callback;
     target->runAction(eng::Sequence::create(

@@ -33,7 +33,9 @@ class LoadingUtility : public eng::Ref {
 
     /// Creates, retains and sets up the instance when it does not exist; otherwise nothing.
     static void initialize();
-    /// Shows the overlay on `target`, then runs `callback` on it (see the class notes).
+    /// Shows the overlay on `target`, then runs `callback` on it (see the class notes). Needs
+    /// a target and an instance that could be set up: a broken precondition stops a debug
+    /// build, and a release build refuses (`ENG_PRECONDITION`), the callback not run.
     static void show(eng::Node* target, eng::CallHandler callback);
 
     /// Builds the overlay over the screen and the centred loading image (resource id 8).

@@ -23,7 +23,9 @@ class ResourceItem;
 /// Sizes are design sizes; size sprites with `SpriteUtility::sizeSpriteProp`. Names are
 /// literals, so an entry's name is the same pointer on every call (the sheet operations
 /// compare sheet names by pointer). Filled once at start-up and never changed; the entries
-/// live for the process. Main thread only.
+/// live for the process. Every operation but `initialize` and `init` needs the registry: a
+/// broken precondition stops a debug build, and a release build refuses
+/// (`ENG_PRECONDITION`): nothing is stored, and the lookup gives null. Main thread only.
 class ResourceContainer {
   public:
     /// The table of entries by id; created and retained by `init`, null before.

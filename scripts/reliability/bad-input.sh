@@ -3,7 +3,8 @@
 # directory, one run per case: start, the level menu, level 1, a tap on the photograph, pause,
 # the level menu, the back key to the main menu and out. Each case must end with exit status
 # 0, no crash or sanitizer report, its message in the log (or none), and every stored row
-# still there: in the database, or in the copy a damaged database was moved to.
+# still there: in the database, or in the copy a damaged database was moved to. A damaged
+# package may leave a screen without its buttons, so the script presses with press-if.
 #   scripts/reliability/bad-input.sh [--ci|--full] [PRESET] [SEED]   (PRESET default: debug)
 # Default: every damage (missing, empty, truncated, random) of one file of each kind, and
 # every data-directory case. --ci: one damage per file kind, in turn. --full: every damage
@@ -72,15 +73,15 @@ seed_data() {
 
 {
     echo "wait 10"
-    echo "tap $play_button"
+    echo "press-if $play_button"
     echo "wait 60"
-    echo "tap $first_tile"
+    echo "press-if $first_tile"
     echo "wait 90"
     echo "tap 400 240"
     echo "wait 10"
-    echo "tap $pause_button"
+    echo "press-if $pause_button"
     echo "wait 10"
-    echo "tap $menu_button"
+    echo "press-if $menu_button"
     echo "wait 30"
     echo "back"
     echo "wait 10"

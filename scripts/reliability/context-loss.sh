@@ -21,7 +21,7 @@ trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 # and the star bursts to end, so that the picture stands still.
 {
     echo "wait 10"
-    echo "tap $play_button"
+    echo "press $play_button"
     echo "wait 90"
     echo "find"
     echo "find"
@@ -29,7 +29,7 @@ trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
     echo "memory m0.json"
     for ((i = 1; i <= losses; i++)); do
         if ((i % 4 == 0)); then
-            echo "tap $pause_button"
+            echo "press $pause_button"
             echo "wait 30"
         fi
         echo "screenshot $i-before.png"
@@ -37,7 +37,7 @@ trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
         echo "screenshot $i-after.png"
         echo "memory m$i.json"
         if ((i % 4 == 0)); then
-            echo "tap $continue_button"
+            echo "press $continue_button"
             echo "wait 10"
         fi
     done

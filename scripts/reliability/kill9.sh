@@ -26,35 +26,46 @@ new_player() {
 }
 new_player 0
 
-# session_script FRONTIER: play opens level 1 on the very first start and the level menu,
-# on the page of the first level not passed yet, later: the tap on that level's tile starts it
-# (on level 1 it is a tap on the photograph). Five levels follow, each stored as it ends.
+# played_before: whether the store has the first play behind it, so that play opens the
+# level menu rather than level 1
+played_before() {
+    grep -qx 'first.playfalse' "$store" 2>/dev/null && echo yes || echo no
+}
+
+# session_script FRONTIER PLAYED: play opens level 1 on the very first start and the level
+# menu, on the page of the first level not passed yet, later (PLAYED yes): the press on that
+# level's tile starts it. Five levels follow, each stored as it ends.
 session_script() {
-    local tile=$(($1 % 6))
     echo "wait 10"
-    echo "tap $play_button"
+    echo "press $play_button"
     echo "wait 90"
-    # the tiles of a page: three by two, 180 points apart across and 163.5 down
-    echo "tap $((220 + 180 * (tile % 3))) $(echo "112.5 + 163.5 * ($tile / 3)" | bc)"
+    if [ "$2" = yes ]; then
+        echo "press LevelTile $1"
+    fi
     echo "wait 90"
     for ((i = 1; i <= 5; i++)); do
         echo "find-all"
         echo "wait 150"
-        echo "tap $next_button"
+        echo "press $next_button"
         echo "wait 90"
     done
 }
-# the next start: play, the screen it opens, the first tile, a level
-{
+# next_script ROWS PLAYED: the next start: play, the screen it opens, the first tile of the
+# page the level menu opens on (the stage of the first level not passed yet, the first stage
+# once all are), a level
+next_script() {
+    local frontier=$(($1 < levels ? $1 : 0))
     echo "wait 10"
-    echo "tap $play_button"
+    echo "press $play_button"
     echo "wait 60"
     echo "dump screen.json"
-    echo "tap $first_tile"
+    if [ "$2" = yes ]; then
+        echo "press LevelTile $((frontier / 6 * 6))"
+    fi
     echo "wait 90"
     echo "left left.json"
     echo "find"
-} >"$work/next.txt"
+}
 
 count() { grep -c . <<<"$1" || true; }
 
@@ -66,7 +77,7 @@ store_is_whole() {
 # one whole session first: its length bounds the kill moments
 started=$SECONDS
 t0=$(date +%s%N)
-session_script 0 >"$work/session.txt"
+session_script 0 no >"$work/session.txt"
 rc="$(run "$work/whole" "$data" "$work/session.txt")"
 [ "$rc" = 0 ] || fail "a whole session exited $rc: $(tail -3 "$work/whole/log")"
 length_ms=$((($(date +%s%N) - t0) / 1000000))
@@ -76,9 +87,8 @@ stored=0
 for ((s = 1; s <= sessions; s++)); do
     [ "$(rows "$data" | wc -l)" -lt "$levels" ] || new_player "$s"
     before="$(rows "$data")"
-    session_script "$(count "$before")" >"$work/session.txt"
-    played_before=no
-    grep -qx 'first.playfalse' "$store" 2>/dev/null && played_before=yes
+    played_before="$(played_before)"
+    session_script "$(count "$before")" "$played_before" >"$work/session.txt"
     at_ms=$(((RANDOM * 32768 + RANDOM) % length_ms))
     dir="$work/s$s"
     mkdir -p "$dir"
@@ -97,6 +107,7 @@ for ((s = 1; s <= sessions; s++)); do
         fail "session $s (killed at $at_ms ms): a stored row is gone or lowered"
     store_is_whole || fail "session $s (killed at $at_ms ms): the user store is cut short"
 
+    next_script "$(rows "$data" | wc -l)" "$(played_before)" >"$work/next.txt"
     rc="$(run "$dir/next" "$data" "$work/next.txt")"
     [ "$rc" = 0 ] || fail "session $s: the next start exited $rc: $(tail -3 "$dir/next/log")"
     ! grep -q "hidden-objects: " "$dir/next/log" ||

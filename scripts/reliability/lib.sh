@@ -1,20 +1,21 @@
 # Shared by the reliability suites (sourced): the launcher of one build preset, headless
 # runs of a script with a data directory and package of their own, and the progress rows.
-# Coordinates in the suites' scripts are window points at the size below.
+# The suites' scripts press buttons by name; their few taps on the photograph are window
+# points at the size below.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 size=800x480
 package="$root/build/package"
 
-# Where the buttons lie at $size: play on the main menu, the first tile of the level menu's
-# page, next on the level-complete menu, pause in the button column, continue and menu on
-# the pause menu.
-play_button="400 150"
-first_tile="220 112.5"
-next_button="460 397.5"
-pause_button="740 419.36"
-continue_button="460 397.5"
-menu_button="340 397.5"
+# What the suites press ("press NAME [N]": the names the scene dump gives): play on the main
+# menu, the first level's tile, next on the level-complete menu, pause in the button column,
+# continue and menu on the pause menu.
+play_button="PlayButton"
+first_tile="LevelTile 0"
+next_button="NextButton"
+pause_button="PauseButton"
+continue_button="ContinueButton"
+menu_button="MenuButton"
 
 fail() {
     echo "$suite: $*" >&2

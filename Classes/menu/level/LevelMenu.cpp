@@ -14,6 +14,7 @@
 #include "Classes/menu/level/SlidingMenuGrid.hpp"
 #include "Classes/scene/TiledDualSprite.hpp"
 #include "Classes/scene/TiledMenuItem.hpp"
+#include "Classes/scene/WidgetName.hpp"
 #include "Classes/utils/GameAssert.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
@@ -32,9 +33,6 @@
 
 namespace {
 
-// the overlay container the menu manager fills: above everything else of the screen
-constexpr int kOverlayTag = 5;
-constexpr int kOverlayZOrder = 5;
 // resource id of the sheet holding the back button
 constexpr int kButtonsResource = 5;
 constexpr int kColumns = 3;
@@ -156,7 +154,7 @@ bool LevelMenu::init() {
         return false;
     }
     setBackKeyEnabled(true);
-    addChild(eng::Node::create(), kOverlayZOrder, kOverlayTag);
+    addChild(eng::Node::create(), kOverlayContainer, kOverlayContainer);
 
     const float width = GlobalUtility::screenWidth();
     const float height = GlobalUtility::screenHeight();
@@ -252,6 +250,7 @@ void LevelMenu::initBackButton() {
     eng::Array* looks = SpriteUtility::initFromPlist(buttons->getName(), "btn_back.png", 2, 1);
     mBackButton = TiledMenuItem<eng::MenuItemImage, eng::Sprite>::init(
         looks, buttons->getSize(), this, eng::objectHandler(&LevelMenu::showGameMenu));
+    mBackButton->setName(WidgetName::kBackButton);
     mBackButton->setAnchorPoint(eng::Point(0, 0));
     mBackButtonHeight = mBackButton->getContentSize().height;
 }

@@ -59,18 +59,7 @@ class GlScriptPlayer : public ::testing::Test {
         test::showScene(scene);
     }
 
-    bool play(const std::string& text) {
-        Script script;
-        if (!script.parse(text)) {
-            ADD_FAILURE() << script.getError();
-            return false;
-        }
-        ScriptPlayer player(*glue);
-        const bool ok = player.run(script);
-        error = player.getError();
-        frames = player.getFrameCount();
-        return ok;
-    }
+    bool play(const std::string& text) { return test::playScript(*glue, text, error, frames); }
 
     HostGlue* glue = nullptr;
     RefPtr<Scene> scene;
