@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = fuzzfiles::write("progress.sqlite", data, size);
-    ProgressRepair::problem(path);
+    ProgressRepair::check(path);
     try {
         SQLiteDatabase database(path, SQLITE_OPEN_READWRITE);
         SQLiteStatement statement(database);
