@@ -7,7 +7,10 @@
 #  - an exclusive lock held while the game starts: it waits, sets nothing aside, and the level
 #    menu opens the player's tiles;
 #  - a commit of 20,000 rows cut off by kill -9, its journal left: the start rolls it back and
-#    keeps every committed row, without a word.
+#    keeps every committed row, without a word;
+#  - one byte of a page's free space damaged (every row still reads, the next write into the
+#    page would fail): the start's check names it and sets the file aside, and level 1's
+#    completion is stored in the fresh one.
 # The cases run side by side, each with a data directory of its own.
 #   progress.sh HOST_JAR LIBRARY_DIR PACKAGE_DIR
 set -euo pipefail
@@ -189,9 +192,36 @@ interrupted_commit() {
         fail "the level menu did not open every tile"
 }
 
+free_space_damage() {
+    what="one byte of free space damaged"
+    dir="$work/free-space"
+    mkdir -p "$dir"
+    new_data
+    local db="$dir/data/progress.sqlite"
+    sqlite3 "$db" 'with recursive n(i) as (select 1 union all select i + 1 from n where i < 200)
+        insert into hidden_objects select i, 1 from n;
+        delete from hidden_objects where h_id between 50 and 60'
+    # the table's page 2 is a leaf; its header's bytes 1-2 give the first free block, whose
+    # bytes 2-3 give its size: the size's high byte is set to 255
+    [ "$(od -An -tx1 -j 4096 -N 1 "$db" | tr -d ' ')" = 0d ] || fail "page 2 is no table leaf"
+    local block=$((16#$(od -An -tx1 -j 4097 -N 2 "$db" | tr -d ' ')))
+    [ "$block" -gt 0 ] || fail "the deleted rows left no free block"
+    printf '\377' | dd of="$db" bs=1 seek=$((4096 + block + 2)) conv=notrunc status=none
+    [ "$(sqlite3 "$db" 'select count(*) from hidden_objects')" = 189 ] ||
+        fail "the damage does not hide from a read"
+    printf 'wait 10\ntap 400 150\nwait 90\nfind-all\nwait 150\nquit\n' >"$dir/script.txt"
+    start_game "$dir" "$dir/script.txt"
+    wait "$game" || fail "the launcher exited $?: $(tail -3 "$dir/log")"
+    grep -q "hidden-objects: progress database $db was damaged (Page 2: free space corruption): kept as $db.damaged" "$dir/log" ||
+        fail "the damage was not named: $(grep hidden-objects "$dir/log")"
+    [ "$(sqlite3 "$db.damaged" 'select count(*) from hidden_objects')" = 189 ] ||
+        fail "the damaged file was not kept whole"
+    [ "$(rows "$dir")" = "0|1" ] || fail "level 1's completion was not stored: $(rows "$dir")"
+}
+
 pids=()
 for run in "reserved_lock background" "reserved_lock next" exclusive_lock_at_start \
-    interrupted_commit; do
+    interrupted_commit free_space_damage; do
     $run &
     pids+=($!)
 done
