@@ -3,8 +3,10 @@
 # levels and killed with SIGKILL at a random moment of its run. After each kill the progress
 # database passes `PRAGMA integrity_check`, holds every row stored before the kill (a level
 # may only have gone from passed to completed), the user store is whole, and a next start
-# plays on: it reaches a level without repairing anything, and a store that had the first
-# play behind it opens the level menu.
+# plays on: it reaches a level without repairing anything, keeps every row, and a store that
+# had the first play behind it opens the level menu. The checks after a kill read a copy of
+# the database with its journal: sqlite3's open would roll a journal left by the kill back
+# before the next start, which must meet it as a player's start does.
 #   scripts/reliability/kill9.sh [SESSIONS] [SEED] [PRESET]   (PRESET default: debug)
 # The kill moments come from SEED (default: the clock), printed first so a failure replays.
 set -euo pipefail
@@ -69,6 +71,18 @@ next_script() {
 
 count() { grep -c . <<<"$1" || true; }
 
+# copy_database DATA: the database of DATA and whatever journal, -wal and -shm lie beside it,
+# copied as they are into a folder of their own; prints that folder
+copy_database() {
+    local copy="$work/copy" f
+    rm -rf "$copy"
+    mkdir -p "$copy"
+    for f in "$1"/progress.sqlite{,-journal,-wal,-shm}; do
+        [ ! -e "$f" ] || cp "$f" "$copy/"
+    done
+    echo "$copy"
+}
+
 store_is_whole() {
     [ ! -e "$store" ] || { [ "$(head -1 "$store")" = "hidden-objects user store 1" ] &&
         [ "$(tail -1 "$store")" = end ]; }
@@ -83,6 +97,7 @@ rc="$(run "$work/whole" "$data" "$work/session.txt")"
 length_ms=$((($(date +%s%N) - t0) / 1000000))
 echo "$suite: a whole session takes $length_ms ms"
 stored=0
+journals=0
 
 for ((s = 1; s <= sessions; s++)); do
     [ "$(rows "$data" | wc -l)" -lt "$levels" ] || new_player "$s"
@@ -99,11 +114,14 @@ for ((s = 1; s <= sessions; s++)); do
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 
-    if [ -e "$data/progress.sqlite" ]; then
-        check="$(sqlite3 "$data/progress.sqlite" 'PRAGMA integrity_check')"
+    [ ! -s "$data/progress.sqlite-journal" ] || journals=$((journals + 1))
+    copy="$(copy_database "$data")"
+    if [ -e "$copy/progress.sqlite" ]; then
+        check="$(sqlite3 "$copy/progress.sqlite" 'PRAGMA integrity_check')"
         [ "$check" = ok ] || fail "session $s (killed at $at_ms ms): integrity_check: $check"
     fi
-    kept_rows "$before" "$(rows "$data")" ||
+    killed="$(rows "$copy")"
+    kept_rows "$before" "$killed" ||
         fail "session $s (killed at $at_ms ms): a stored row is gone or lowered"
     store_is_whole || fail "session $s (killed at $at_ms ms): the user store is cut short"
 
@@ -112,6 +130,8 @@ for ((s = 1; s <= sessions; s++)); do
     [ "$rc" = 0 ] || fail "session $s: the next start exited $rc: $(tail -3 "$dir/next/log")"
     ! grep -q "hidden-objects: " "$dir/next/log" ||
         fail "session $s: the next start said: $(grep "hidden-objects: " "$dir/next/log")"
+    kept_rows "$killed" "$(rows "$data")" ||
+        fail "session $s (killed at $at_ms ms): the next start lost a row the kill had left"
     if [ "$played_before" = yes ]; then
         [ "$(jq -r '.scene.children[0].class' "$dir/next/screen.json")" = LevelMenu ] ||
             fail "session $s: the store had the first play behind it, yet play did not open the level menu"
@@ -119,5 +139,5 @@ for ((s = 1; s <= sessions; s++)); do
     stored=$((stored + $(rows "$data" | wc -l) - $(count "$before")))
     rm -rf "$dir"
 done
-echo "$suite: $sessions sessions killed, $stored rows stored by them," \
-    "$((SECONDS - started)) s: passed"
+echo "$suite: $sessions sessions killed ($journals left a journal), $stored rows stored by" \
+    "them, $((SECONDS - started)) s: passed"
