@@ -188,6 +188,12 @@ std::optional<std::vector<Entry>> parseManifest(const std::string& text) {
 }
 
 std::vector<Damage> checkPackage(const std::filesystem::path& root) {
+    std::vector<Entry> listed;
+    return checkPackage(root, listed);
+}
+
+std::vector<Damage> checkPackage(const std::filesystem::path& root, std::vector<Entry>& listed) {
+    listed.clear();
     std::ifstream in(root / kManifestName, std::ios::binary);
     if (!in) {
         return {{kManifestName, "missing or unreadable"}};
@@ -212,6 +218,7 @@ std::vector<Damage> checkPackage(const std::filesystem::path& root) {
                                                : "contents differ from the packed ones"});
         }
     }
+    listed = std::move(*entries);
     return damages;
 }
 
