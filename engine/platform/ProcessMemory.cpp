@@ -13,7 +13,9 @@
 #define ENGINE_OWN_ALLOCATOR 1
 #endif
 #if defined(ENGINE_OWN_ALLOCATOR)
-#include <sanitizer/allocator_interface.h>
+#include <cstddef>
+// the sanitizer runtimes export it; GCC ships no header that declares it
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 #include <sstream>
 #include <string>
