@@ -26,10 +26,19 @@ bool named(const std::vector<manifest::Damage>& damages, const std::string& path
 // a word, so the smallest archive the list finds whole is read with it: it fails its check
 // byte, or (one time in 256) the CRC at its end.
 std::optional<manifest::Damage> passwordDamage(const std::string& root,
-                                               const std::vector<manifest::Entry>& listed,
                                                const std::vector<manifest::Damage>& damages) {
+    if (named(damages, manifest::kManifestName)) {
+        return std::nullopt;
+    }
+    const auto list =
+        eng::FileUtils::getInstance().getFileData(root + "/" + manifest::kManifestName);
+    const auto entries =
+        list ? manifest::parseManifest(std::string(list->begin(), list->end())) : std::nullopt;
+    if (!entries) {
+        return std::nullopt;
+    }
     const manifest::Entry* smallest = nullptr;
-    for (const manifest::Entry& entry : listed) {
+    for (const manifest::Entry& entry : *entries) {
         const bool archive =
             entry.path.size() > 3 && entry.path.compare(entry.path.size() - 3, 3, ".bn") == 0;
         if (archive && (!smallest || entry.size < smallest->size) && !named(damages, entry.path)) {
@@ -60,12 +69,11 @@ std::vector<manifest::Damage> PackageCheck::run() {
     if (!PackageConfig::problem().empty()) {
         damages.push_back({"package.conf", PackageConfig::problem()});
     }
-    std::vector<manifest::Entry> listed;
-    for (manifest::Damage& damage : manifest::checkPackage(files.getPackageRoot(), listed)) {
+    for (manifest::Damage& damage : manifest::checkPackage(files.getPackageRoot())) {
         damages.push_back(std::move(damage));
     }
     if (PackageConfig::problem().empty()) {
-        if (auto damage = passwordDamage(files.getPackageRoot(), listed, damages)) {
+        if (auto damage = passwordDamage(files.getPackageRoot(), damages)) {
             damages.insert(damages.begin(), std::move(*damage));
         }
     }

@@ -188,12 +188,6 @@ std::optional<std::vector<Entry>> parseManifest(const std::string& text) {
 }
 
 std::vector<Damage> checkPackage(const std::filesystem::path& root) {
-    std::vector<Entry> listed;
-    return checkPackage(root, listed);
-}
-
-std::vector<Damage> checkPackage(const std::filesystem::path& root, std::vector<Entry>& listed) {
-    listed.clear();
     std::ifstream in(root / kManifestName, std::ios::binary);
     if (!in) {
         return {{kManifestName, "missing or unreadable"}};
@@ -218,7 +212,6 @@ std::vector<Damage> checkPackage(const std::filesystem::path& root, std::vector<
                                                : "contents differ from the packed ones"});
         }
     }
-    listed = std::move(*entries);
     return damages;
 }
 

@@ -47,8 +47,5 @@ std::optional<std::vector<Entry>> parseManifest(const std::string& text);
 /// missing or unreadable, or a listed file missing, empty, shorter or longer than packed, or
 /// with another fingerprint. Empty when the package is whole. Reads every listed file once.
 std::vector<Damage> checkPackage(const std::filesystem::path& root);
-/// The same, and the list's entries in `listed` (empty when the list did not read), so that
-/// a caller looking further into the package need not read the list again.
-std::vector<Damage> checkPackage(const std::filesystem::path& root, std::vector<Entry>& listed);
 
 } // namespace manifest
