@@ -7,10 +7,10 @@
 
 /// Names a damaged application package once, at start: "package.conf" as `PackageConfig`
 /// reads it, every file of the package's list (`manifest::checkPackage`), and a well-formed
-/// archive password that does not open the smallest archives the list finds whole. When
-/// anything is wrong it writes one log line (stderr, "hidden-objects: damaged package ...",
-/// every damage) and shows the game's message box (the first damage and how many more), and
-/// play goes on with what is there. A whole package says nothing.
+/// archive password that does not open the smallest archive the list finds whole. When anything
+/// is wrong it writes one log line (stderr, "hidden-objects: damaged package ...", every
+/// damage) and shows the game's message box (the first damage and how many more), and play
+/// goes on with what is there. A whole package says nothing.
 ///
 /// Main thread, at start-up only.
 class PackageCheck {
