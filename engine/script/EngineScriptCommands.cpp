@@ -181,6 +181,7 @@ bool memory(ScriptContext& context, const ScriptCommand& command) {
         return context.fail("memory: the system does not say how much memory is resident");
     }
     const nlohmann::json report = {{"residentKb", resident},
+                                   {"heapKb", ProcessMemory::heapInUseKilobytes()},
                                    {"textures", TextureCache::getInstance().getTextureCount()}};
     std::ofstream file(command.path);
     file << report.dump() << '\n';
