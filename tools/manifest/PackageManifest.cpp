@@ -4,7 +4,6 @@
 #include <cinttypes>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -30,11 +29,13 @@ std::uint32_t littleEndian32(const unsigned char* bytes) {
 }
 
 // A file opened for reading, with what fstat says of it: the check learns a file's kind and
-// size and reads its fingerprint through one open. Closed when it goes.
+// size and reads its fingerprint through one open. Closed when it goes. Opened without
+// blocking: a FIFO would otherwise wait for a writer forever; it is no regular file, and on a
+// regular file the flag changes nothing.
 class OpenedFile {
   public:
     explicit OpenedFile(const std::filesystem::path& file)
-        : mFd(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        : mFd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
         if (mFd >= 0 && ::fstat(mFd, &mInfo) != 0) {
             ::close(mFd);
             mFd = -1;
@@ -48,9 +49,26 @@ class OpenedFile {
     OpenedFile(const OpenedFile&) = delete;
     OpenedFile& operator=(const OpenedFile&) = delete;
 
+    bool isOpen() const { return mFd >= 0; }
     bool isRegular() const { return mFd >= 0 && S_ISREG(mInfo.st_mode); }
     std::uint64_t size() const { return static_cast<std::uint64_t>(mInfo.st_size); }
     int fd() const { return mFd; }
+
+    /// The whole file from where it was left; nothing on a read error.
+    std::optional<std::string> readAll() const {
+        std::string text;
+        char chunk[4096];
+        for (;;) {
+            const ssize_t got = ::read(mFd, chunk, sizeof chunk);
+            if (got < 0) {
+                return std::nullopt;
+            }
+            if (got == 0) {
+                return text;
+            }
+            text.append(chunk, static_cast<std::size_t>(got));
+        }
+    }
 
   private:
     int mFd;
@@ -188,13 +206,15 @@ std::optional<std::vector<Entry>> parseManifest(const std::string& text) {
 }
 
 std::vector<Damage> checkPackage(const std::filesystem::path& root) {
-    std::ifstream in(root / kManifestName, std::ios::binary);
-    if (!in) {
+    const OpenedFile list(root / kManifestName);
+    if (list.isOpen() && !list.isRegular()) {
+        return {{kManifestName, "not a regular file"}};
+    }
+    const std::optional<std::string> text = list.isOpen() ? list.readAll() : std::nullopt;
+    if (!text) {
         return {{kManifestName, "missing or unreadable"}};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::optional<std::vector<Entry>> entries = parseManifest(text.str());
+    const std::optional<std::vector<Entry>> entries = parseManifest(*text);
     if (!entries || entries->empty()) {
         return {{kManifestName, "not a file list"}};
     }
@@ -203,7 +223,7 @@ std::vector<Damage> checkPackage(const std::filesystem::path& root) {
         const std::filesystem::path path = root / entry.path;
         const OpenedFile file(path);
         if (!file.isRegular()) {
-            damages.push_back({entry.path, "missing"});
+            damages.push_back({entry.path, file.isOpen() ? "not a regular file" : "missing"});
         } else if (file.size() != entry.size) {
             damages.push_back({entry.path, sizeProblem(file.size(), entry.size)});
         } else if (const auto print = fingerprintOf(path, file); print != entry.fingerprint) {
