@@ -143,6 +143,20 @@ std::optional<std::uint32_t> fingerprintOf(const std::filesystem::path& path,
     return isArchive(path) ? archiveFingerprint(path, file) : bytesFingerprint(file);
 }
 
+// The packager lists paths below the root only: a damaged list must not send the check to read
+// files elsewhere (an absolute path replaces the root when joined to it).
+bool insidePackage(const std::string& path) {
+    if (path.front() == '/') {
+        return false;
+    }
+    for (const auto& part : std::filesystem::path(path)) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string sizeProblem(std::uint64_t found, std::uint64_t packed) {
     if (found == 0) {
         return "empty";
@@ -200,6 +214,9 @@ std::optional<std::vector<Entry>> parseManifest(const std::string& text) {
         }
         entry.fingerprint = static_cast<std::uint32_t>(std::stoul(crc, nullptr, 16));
         entry.path = line.substr(static_cast<std::size_t>(pathStart));
+        if (!insidePackage(entry.path)) {
+            return std::nullopt;
+        }
         entries.push_back(std::move(entry));
     }
     return entries;

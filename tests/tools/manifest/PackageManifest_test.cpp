@@ -142,6 +142,16 @@ TEST(PackageManifest, NamesEachDamage) {
              ::mkfifo((r / manifest::kManifestName).c_str(), 0644);
          },
          manifest::kManifestName, "not a regular file"},
+        {"list naming a file outside the package",
+         [](const fs::path& r) {
+             pkg::writeTextFile(r / manifest::kManifestName, "13 0a0b0c0d /etc/hostname\n");
+         },
+         manifest::kManifestName, "not a file list"},
+        {"list climbing out of the package",
+         [](const fs::path& r) {
+             pkg::writeTextFile(r / manifest::kManifestName, "13 0a0b0c0d levels/../../x\n");
+         },
+         manifest::kManifestName, "not a file list"},
         {"list empty",
          [](const fs::path& r) { pkg::writeTextFile(r / manifest::kManifestName, ""); },
          manifest::kManifestName, "not a file list"},
