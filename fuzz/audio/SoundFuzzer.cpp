@@ -10,6 +10,13 @@
 #include <cstdlib>
 #include <string>
 
+// SDL keeps a small block from each start of its audio subsystem until SDL_Quit, which the
+// game reaches once, at exit; here every input starts it again. Only SDL's own allocations
+// are left out: the mixer's and the engine's are still checked.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2-2.0.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     return 0;

@@ -84,7 +84,10 @@ TEST_F(GlLabel, TextDrawsInItsColourInsideItsBox) {
 }
 
 TEST_F(GlLabel, ADamagedFontMakesNoLabelsAndIsNamedOnce) {
-    const std::string damaged = ::testing::TempDir() + "label_damaged.ttf";
+    // a file of its own each run: the process's rasterizer names each reason once for good
+    static int runs = 0;
+    const std::string damaged =
+        ::testing::TempDir() + "label_damaged_" + std::to_string(++runs) + ".ttf";
     fontdamage::writeDamaged(kFont, damaged, {{"hhea", fontdamage::kHheaAscender, -32000}});
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Label::create("Play", damaged, 24), nullptr);
