@@ -98,6 +98,11 @@ ProgressRepair::Verdict runToEnd(sqlite3* db, const char* sql, bool findings) {
 bool placeTemplate(const std::string& path, const std::string& templatePath, std::string& why) {
     const std::string partial = path + ".part";
     std::error_code error;
+    // the copy's open would wait forever on a FIFO in the template's place
+    if (!fs::is_regular_file(templatePath, error)) {
+        why = "the template " + templatePath + " is not a regular file";
+        return false;
+    }
     if (!fs::copy_file(templatePath, partial, fs::copy_options::overwrite_existing, error)) {
         why = "cannot copy the template " + templatePath + ": " + error.message();
         fs::remove(partial, error);
