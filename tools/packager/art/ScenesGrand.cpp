@@ -484,6 +484,13 @@ void paintCastleHall(SceneCanvas& canvas) {
         setColor(cr, hex(0xd8a840));
         cairo_fill(cr);
     }
+    // a sideboard under each window, set with the hall's plate
+    for (double sx : {240.0, 820.0}) {
+        cabinet(cr, sx, 600, 140, 96, hex(0x5a3a22), 2, rng);
+        clutter(cr, sx + 6, 494, 128, 0.65, looks);
+        candleLight(cr, sx + 120, 494, 26);
+        brush.lamp(sx + 120, 470, 90, hex(0xffb050));
+    }
     barrel(cr, 1120, 780, 90, 120, hex(0x6a4a2a));
     brush.coverBegin();
     jar(cr, 360, 700, 60, 80, hex(0xc8a070), hex(0x8a5a32));
@@ -553,6 +560,8 @@ std::vector<Place> castleHallPlaces() {
         surfaceAt(250, 370, 380, 0.7, "window sill 1"),
         surfaceAt(830, 950, 380, 0.7, "window sill 2"),
         surfaceAt(514, 686, 520, 0.8, "throne seat"),
+        surfaceAt(236, 384, 494, 0.78, "sideboard 1"),
+        surfaceAt(816, 964, 494, 0.78, "sideboard 2"),
         surfaceAt(170, 310, 614, 0.84, "chest 1"),
         surfaceAt(920, 1060, 614, 0.84, "chest 2"),
         surfaceAt(1079, 1161, 662, 0.9, "barrel"),

@@ -371,6 +371,9 @@ void paintHarbour(SceneCanvas& canvas) {
         cairo_line_to(cr, 500 - t, 760);
     }
     cairo_stroke(cr);
+    // buckets, floats and tackle left along the front boards
+    clutter(cr, 720, 796, 180, 1.0, looks);
+    clutter(cr, 1010, 796, 180, 1.0, looks);
     lampPost(cr, 680, 620, 200, mood.night);
     brush.lamp(680, 400, 140, hex(0xffd070));
     // a rack where nets and floats are hung to dry
@@ -572,6 +575,25 @@ void paintWinterVillage(SceneCanvas& canvas) {
         ellipse(cr, rng.range(0, kW), rng.range(560, 760), rng.range(120, 220), rng.range(30, 50));
         fillLinear(cr, 0, 520, 0, 800, hex(0xffffff), hex(0xc8d8ee));
         cairo_new_path(cr);
+    }
+    // the snow's crust: lumps, hollows and tracks, so it never lies blank
+    grain(cr, 0, 440, kW, 360, 0.7, 0.5);
+    for (int i = 0; i < 220; ++i) {
+        const double x = rng.range(0, kW), y = rng.range(480, 798), w = rng.range(5, 16);
+        ellipse(cr, x, y + 2, w, w * 0.25);
+        setColor(cr, hex(0x8aa0c8), 0.35);
+        cairo_fill(cr);
+        ellipse(cr, x - 1, y, w * 0.8, w * 0.2);
+        setColor(cr, hex(0xffffff), 0.8);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 30; ++i) {
+        const double x = rng.range(100, 1100), y = rng.range(540, 790);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + rng.range(-6, 6), y - rng.range(8, 18));
+        cairo_set_line_width(cr, 1.5);
+        setColor(cr, hex(0x6a5a3a), 0.8);
+        cairo_stroke(cr);
     }
     for (int i = 0; i < 14; ++i) {
         ellipse(cr, 560 + i * 30 + (i % 2) * 10, 780 - i * 18 + (i % 2) * 8, 7, 4);
