@@ -3,6 +3,7 @@
 #include "Locations.hpp"
 #include "Nature.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art {
@@ -64,13 +65,16 @@ void toolBoard(cairo_t* cr, double x, double y, double w, double h, Rng& rng) {
     }
 }
 
-void glassRoof(cairo_t* cr, Rng& rng) {
-    sky(cr, kW, kH, hex(0x7ab0e0), hex(0xe8f4ec), 950, 80, hex(0xfff8d8));
+void glassRoof(Brush& b, Rng& rng) {
+    cairo_t* cr = b.cr;
+    const Mood& mood = b.mood;
+    sky(cr, kW, kH, mood.skyTop, mood.skyLow, mood.sunX, std::min(mood.sunY, 200.0), mood.sun);
     for (int i = 0; i < 4; ++i) {
         cloud(cr, 150 + i * 300, rng.range(60, 180), rng.range(30, 46), 0.7, rng);
     }
     for (int i = 0; i < 8; ++i) {
-        tree(cr, i * 170 + rng.range(-30, 30), 560, rng.range(200, 300), hex(0x5a8a4a), 1, rng);
+        tree(cr, i * 170 + rng.range(-30, 30), 560, rng.range(200, 300), b.leaf(hex(0x5a8a4a)), 1,
+             rng);
     }
     cairo_rectangle(cr, 0, 0, kW, kH);
     setColor(cr, hex(0xe0f0e8), 0.25);
@@ -307,7 +311,7 @@ void paintGreenhouse(SceneCanvas& canvas) {
     cairo_t* cr = brush.cr;
     Rng rng(103);
     Rng looks = brush.vary(103);
-    glassRoof(cr, rng);
+    glassRoof(brush, rng);
     // potting benches with rows of plants
     bricks(cr, 0, 600, kW, 200, 70, 30, hex(0xb86a4a), hex(0x8a7a6a), rng);
     for (double y : {560.0}) {
@@ -365,7 +369,9 @@ void paintGreenhouse(SceneCanvas& canvas) {
     if (!brush.mood.night) {
         lightShaft(cr, 900, 0, 200, 520, 800, -520, 0.14);
     }
-    brush.lamp(600, 300, 300, hex(0xffd890));
+    for (int i = 0; i < 4; ++i) {
+        brush.lamp(150 + i * 300, 250, 110, hex(0xffd890));
+    }
     vignette(cr, kW, kH, 0.4);
     brush.finish();
 }

@@ -155,7 +155,7 @@ void paintKitchen(SceneCanvas& canvas) {
         fillLinear(cr, fx, 0, fx + 24, 0, hex(0xe86a5a), hex(0x9a3a2a));
         brush.coverFill();
     }
-    brush.lamp(600, 40, 260, hex(0xffc880));
+    brush.lamp(600, 40, 180, hex(0xffc880));
     for (double sy : {120.0, 230.0}) {
         shelf(cr, 460, sy, 420, hex(0x9a6a3a));
         for (int i = 0; i < 6; ++i) {

@@ -247,9 +247,7 @@ void paintBeach(SceneCanvas& canvas) {
     cairo_close_path(cr);
     fillLinear(cr, 1098, 778, 1126, 796, hex(0xfff0e8), hex(0xd89a88));
     brush.coverFill();
-    if (mood.night) {
-        brush.lamp(300, 640, 160, hex(0xffa050));
-    } else {
+    if (!mood.night) {
         lightShaft(cr, 900, 0, 200, 500, 800, -500, 0.1);
     }
     vignette(cr, kW, kH, 0.35);
@@ -342,9 +340,6 @@ void paintForest(SceneCanvas& canvas) {
     coverLeaf(brush, 1060, 752, 44, -2.2, frond);
     coverTuft(brush, 520, 792, 28, 40, frond, 241);
     coverTuft(brush, 140, 600, 22, 30, frond, 242);
-    if (mood.night) {
-        brush.lamp(600, 560, 220, hex(0x8aa8ff));
-    }
     vignette(cr, kW, kH, 0.6);
     brush.finish();
 }
