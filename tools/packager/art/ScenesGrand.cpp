@@ -465,7 +465,7 @@ void paintCastleHall(SceneCanvas& canvas) {
     // goblets, caskets and sacks left about the hall
     clutter(cr, 180, 614, 120, 0.7, looks);
     clutter(cr, 930, 614, 120, 0.7, looks);
-    clutter(cr, 10, 792, 260, 1.1, looks);
+    clutter(cr, 10, 792, 160 + 30 * brush.level, 1.1, looks);
     clutter(cr, 840, 792, 220, 1.1, looks);
     for (double sx : {180.0, 1000.0}) {
         for (int k = -1; k <= 1; k += 2) {

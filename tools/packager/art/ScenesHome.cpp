@@ -364,7 +364,7 @@ void paintAttic(SceneCanvas& canvas) {
     clutter(cr, 650, 720, 90, 0.8, looks);
     // forgotten odds and ends on the cabinet and over the floor
     clutter(cr, 1016, 460, 160, 0.7, looks);
-    clutter(cr, 20, 792, 260, 1.1, looks);
+    clutter(cr, 20, 792, 160 + 30 * brush.level, 1.1, looks);
     clutter(cr, 640, 792, 240, 1.0, looks);
     clutter(cr, 300, 742, 120, 0.9, looks);
     // a book fallen over the trunk's lid
