@@ -499,7 +499,7 @@ void paintCastleHall(SceneCanvas& canvas) {
     }
     barrel(cr, 1120, 780, 90, 120, hex(0x6a4a2a));
     brush.coverBegin();
-    jar(cr, 360, 700, 60, 80, hex(0xc8a070), hex(0x8a5a32));
+    jar(cr, 420, 700, 60, 80, hex(0xc8a070), hex(0x8a5a32));
     brush.coverEnd();
     candleLight(cr, 460, 640, 40);
     candleLight(cr, 740, 640, 40);
