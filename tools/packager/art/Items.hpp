@@ -154,6 +154,50 @@ void drawPaintCan(cairo_t* cr);
 void drawOilCan(cairo_t* cr);
 void drawHorseshoe(cairo_t* cr);
 
+void drawQuill(cairo_t* cr);
+void drawInkpot(cairo_t* cr);
+void drawScroll(cairo_t* cr);
+void drawGlobe(cairo_t* cr);
+void drawLetter(cairo_t* cr);
+void drawChessKnight(cairo_t* cr);
+void drawMap(cairo_t* cr);
+void drawShield(cairo_t* cr);
+void drawGoblet(cairo_t* cr);
+void drawHelmet(cairo_t* cr);
+
+void drawMitten(cairo_t* cr);
+void drawSled(cairo_t* cr);
+void drawIceSkate(cairo_t* cr);
+void drawGingerbread(cairo_t* cr);
+void drawCandyCane(cairo_t* cr);
+void drawBauble(cairo_t* cr);
+void drawBeanie(cairo_t* cr);
+
+void drawCactus(cairo_t* cr);
+
+void drawCanteen(cairo_t* cr);
+void drawSandals(cairo_t* cr);
+void drawOilLamp(cairo_t* cr);
+void drawBinoculars(cairo_t* cr);
+void drawTicket(cairo_t* cr);
+void drawSuitcase(cairo_t* cr);
+void drawPocketWatch(cairo_t* cr);
+void drawWhistle(cairo_t* cr);
+void drawNewspaper(cairo_t* cr);
+void drawCamera(cairo_t* cr);
+void drawToyTrain(cairo_t* cr);
+
+void drawTeddyBear(cairo_t* cr);
+void drawSlipper(cairo_t* cr);
+void drawComb(cairo_t* cr);
+void drawPerfume(cairo_t* cr);
+void drawRubberDuck(cairo_t* cr);
+void drawBall(cairo_t* cr);
+void drawSock(cairo_t* cr);
+void drawHandMirror(cairo_t* cr);
+void drawRockingHorse(cairo_t* cr);
+void drawPictureFrame(cairo_t* cr);
+
 /// The whole catalogue, indexed by kind.
 const ItemKind* itemKinds();
 

@@ -11,6 +11,15 @@ const Rgb kBrass = hex(0xd9a935);
 const Rgb kSilver = hex(0xc4cad4);
 const Rgb kIron = hex(0x5f6670);
 
+// Leans a slender drawing of 35 x 100 units, widened by the factor, inside a box boxWidth
+// wide: an upright stick makes a touch box too narrow to find fairly.
+void leanSlender(cairo_t* cr, double boxWidth, double widen) {
+    cairo_translate(cr, boxWidth / 2, 50);
+    cairo_rotate(cr, 0.4);
+    cairo_scale(cr, 0.9 * widen, 0.9);
+    cairo_translate(cr, -17.5, -50);
+}
+
 } // namespace
 
 void drawKey(cairo_t* cr) {
@@ -415,6 +424,8 @@ void drawHammer(cairo_t* cr) {
 }
 
 void drawBrush(cairo_t* cr) {
+    cairo_save(cr);
+    leanSlender(cr, 72, 1.3);
     cairo_move_to(cr, 10, 46);
     cairo_line_to(cr, 25, 46);
     cairo_line_to(cr, 20, 97);
@@ -433,6 +444,7 @@ void drawBrush(cairo_t* cr) {
     cairo_curve_to(cr, 19, 5, 21, 8, 23, 14);
     cairo_close_path(cr);
     ink(cr, hex(0x3070d0));
+    cairo_restore(cr);
 }
 
 void drawCompass(cairo_t* cr) {
@@ -460,6 +472,8 @@ void drawCompass(cairo_t* cr) {
 }
 
 void drawSpoon(cairo_t* cr) {
+    cairo_save(cr);
+    leanSlender(cr, 64, 1);
     cairo_move_to(cr, 14, 40);
     cairo_curve_to(cr, 14, 60, 12, 80, 11, 94);
     cairo_curve_to(cr, 12, 99, 23, 99, 24, 94);
@@ -471,6 +485,7 @@ void drawSpoon(cairo_t* cr) {
     ellipse(cr, 14, 18, 5, 9);
     setColor(cr, {1, 1, 1}, 0.6);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawKettle(cairo_t* cr) {

@@ -511,9 +511,10 @@ void drawScorpion(cairo_t* cr) {
         cairo_move_to(cr, 50, 66);
         cairo_line_to(cr, 30, y);
         cairo_line_to(cr, 16, y - side * 4);
-        wire(cr, shell, 2.2);
+        wire(cr, shell, 2.8);
         cairo_save(cr);
         cairo_translate(cr, 12, y - side * 4);
+        cairo_scale(cr, 1.2, 1.2);
         cairo_move_to(cr, 6, 0);
         cairo_curve_to(cr, 0, -12, -12, -10, -10, -2);
         cairo_line_to(cr, -2, -1);
@@ -523,7 +524,7 @@ void drawScorpion(cairo_t* cr) {
         ink(cr, shell);
         cairo_restore(cr);
     }
-    ellipse(cr, 78, 70, 30, 12);
+    ellipse(cr, 76, 68, 34, 15);
     ink(cr, shell);
     const double tail[][3] = {
         {108, 66, 9}, {120, 54, 8}, {126, 40, 7}, {124, 26, 6.5}, {114, 16, 6}};
