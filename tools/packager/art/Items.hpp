@@ -36,6 +36,10 @@ void wire(cairo_t* cr, Rgb c, double widthFactor = 1.6);
 /// Strokes the current path as a solid bar width units wide in the colour, outlined like ink;
 /// the path is consumed.
 void rod(cairo_t* cr, Rgb c, double width);
+/// Sets the context so that a drawing made in a fromWidth x 100 frame lands in a box of
+/// boxWidth x 100 units, centre on centre: scaled by sx, sy in its own frame, then turned by
+/// angle (radians, clockwise). Gives a slender thing a pose whose box is fair to touch.
+void reframe(cairo_t* cr, double fromWidth, double boxWidth, double angle, double sx, double sy);
 
 void drawKey(cairo_t* cr);
 void drawCup(cairo_t* cr);

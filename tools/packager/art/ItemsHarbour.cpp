@@ -267,6 +267,9 @@ void drawSailboat(cairo_t* cr) {
 }
 
 void drawSpyglass(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, 7.4);
+    reframe(cr, 240, 172, -0.3, 0.7, 0.7);
     roundedRect(cr, 160, 16, 76, 68, 7);
     ink(cr, hex(0x5a3a22));
     roundedRect(cr, 88, 26, 76, 48, 4);
@@ -286,6 +289,7 @@ void drawSpyglass(cairo_t* cr) {
     cairo_rectangle(cr, 96, 31, 60, 6);
     setColor(cr, {1, 1, 1}, 0.25);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawShipWheel(cairo_t* cr) {

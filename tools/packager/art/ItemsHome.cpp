@@ -11,18 +11,11 @@ const Rgb kBrass = hex(0xd9a935);
 const Rgb kSilver = hex(0xc4cad4);
 const Rgb kIron = hex(0x5f6670);
 
-// Leans a slender drawing of 35 x 100 units, widened by the factor, inside a box boxWidth
-// wide: an upright stick makes a touch box too narrow to find fairly.
-void leanSlender(cairo_t* cr, double boxWidth, double widen) {
-    cairo_translate(cr, boxWidth / 2, 50);
-    cairo_rotate(cr, 0.4);
-    cairo_scale(cr, 0.9 * widen, 0.9);
-    cairo_translate(cr, -17.5, -50);
-}
-
 } // namespace
 
 void drawKey(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 220, 185, 0, 0.84, 1);
     cairo_rectangle(cr, 78, 42, 132, 16);
     cairo_rectangle(cr, 168, 56, 14, 28);
     cairo_rectangle(cr, 192, 56, 14, 20);
@@ -30,6 +23,7 @@ void drawKey(cairo_t* cr) {
     fillRing(cr, 45, 50, 38, 16, kBrass);
     cairo_arc(cr, 45, 50, 27, 0, 2 * M_PI);
     detail(cr, shade(kBrass, -0.4), 0.5);
+    cairo_restore(cr);
 }
 
 void drawCup(cairo_t* cr) {
@@ -225,6 +219,8 @@ void drawScissors(cairo_t* cr) {
 }
 
 void drawGlasses(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 240, 204, 0, 0.85, 1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (double x : {62.0, 178.0}) {
         ellipse(cr, x, 55, 36, 32);
@@ -248,6 +244,7 @@ void drawGlasses(cairo_t* cr) {
     cairo_move_to(cr, 222, 42);
     cairo_line_to(cr, 236, 30);
     detail(cr, hex(0x4a2a1a), 2.2);
+    cairo_restore(cr);
 }
 
 void drawHat(cairo_t* cr) {
@@ -292,6 +289,8 @@ void drawBoot(cairo_t* cr) {
 }
 
 void drawViolin(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 42, 56, 0.35, 0.95, 0.95);
     cairo_rectangle(cr, 18, 8, 6, 38);
     ink(cr, hex(0x2a1a12));
     fillRing(cr, 21, 7, 6, 2.5, hex(0x8a4a1a));
@@ -314,6 +313,7 @@ void drawViolin(cairo_t* cr) {
     cairo_move_to(cr, 22.5, 12);
     cairo_line_to(cr, 22.5, 84);
     detail(cr, hex(0xe8e0d0), 0.3);
+    cairo_restore(cr);
 }
 
 void drawCrown(cairo_t* cr) {
@@ -386,6 +386,8 @@ void drawDice(cairo_t* cr) {
 }
 
 void drawBottle(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 40, 48, 0, 1.2, 1);
     cairo_rectangle(cr, 13, 2, 14, 12);
     ink(cr, hex(0xb08050));
     cairo_move_to(cr, 4, 96);
@@ -403,13 +405,14 @@ void drawBottle(cairo_t* cr) {
     cairo_rectangle(cr, 8, 40, 4, 52);
     setColor(cr, {1, 1, 1}, 0.4);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawHammer(cairo_t* cr) {
     cairo_save(cr);
-    cairo_translate(cr, 50, 52);
+    cairo_translate(cr, 53.2, 53.4);
     cairo_rotate(cr, -0.6);
-    cairo_scale(cr, 0.86, 0.86);
+    cairo_scale(cr, 0.94, 0.94);
     roundedRect(cr, -6, -22, 12, 70, 5);
     ink(cr, hex(0xb07a44));
     cairo_move_to(cr, -34, -44);
@@ -425,7 +428,7 @@ void drawHammer(cairo_t* cr) {
 
 void drawBrush(cairo_t* cr) {
     cairo_save(cr);
-    leanSlender(cr, 72, 1.3);
+    reframe(cr, 35, 52, 0.4, 1.17, 0.9);
     cairo_move_to(cr, 10, 46);
     cairo_line_to(cr, 25, 46);
     cairo_line_to(cr, 20, 97);
@@ -473,7 +476,7 @@ void drawCompass(cairo_t* cr) {
 
 void drawSpoon(cairo_t* cr) {
     cairo_save(cr);
-    leanSlender(cr, 64, 1);
+    reframe(cr, 35, 54, 0.4, 0.9, 0.9);
     cairo_move_to(cr, 14, 40);
     cairo_curve_to(cr, 14, 60, 12, 80, 11, 94);
     cairo_curve_to(cr, 12, 99, 23, 99, 24, 94);
@@ -583,6 +586,8 @@ void drawMagnifier(cairo_t* cr) {
 }
 
 void drawPencil(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 240, 165, -0.4, 0.68, 1.25);
     roundedRect(cr, 2, 36, 24, 28, 5);
     ink(cr, hex(0xf08aa0));
     cairo_rectangle(cr, 22, 34, 18, 32);
@@ -604,6 +609,7 @@ void drawPencil(cairo_t* cr) {
     cairo_line_to(cr, 222, 55);
     cairo_close_path(cr);
     ink(cr, hex(0x303030));
+    cairo_restore(cr);
 }
 
 void drawCoin(cairo_t* cr) {
@@ -621,6 +627,8 @@ void drawCoin(cairo_t* cr) {
 }
 
 void drawTrumpet(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 200, 170, -0.25, 0.78, 0.78);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     roundedRect(cr, 40, 50, 100, 34, 16);
     roundedRect(cr, 48, 57, 84, 20, 10);
@@ -644,6 +652,7 @@ void drawTrumpet(cairo_t* cr) {
         ellipse(cr, x + 5, 22, 7, 4);
         ink(cr, hex(0xf4eedc));
     }
+    cairo_restore(cr);
 }
 
 void drawWateringCan(cairo_t* cr) {

@@ -63,6 +63,8 @@ void drawJar(cairo_t* cr) {
 }
 
 void drawRollingPin(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 240, 162, -0.35, 0.656, 0.82);
     for (double x : {4.0, 194.0}) {
         roundedRect(cr, x, 38, 42, 24, 10);
         ink(cr, shade(kWood, -0.15));
@@ -76,6 +78,7 @@ void drawRollingPin(cairo_t* cr) {
         cairo_curve_to(cr, 100, y - 4, 140, y + 4, 180, y);
     }
     detail(cr, hex(0xb88048), 0.5);
+    cairo_restore(cr);
 }
 
 void drawGrater(cairo_t* cr) {
@@ -103,6 +106,8 @@ void drawGrater(cairo_t* cr) {
 }
 
 void drawPepperMill(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 45, 52, 0, 1.15, 1);
     ellipse(cr, 22.5, 7, 5, 5);
     ink(cr, kSteel);
     roundedRect(cr, 7, 11, 31, 18, 6);
@@ -124,6 +129,7 @@ void drawPepperMill(cairo_t* cr) {
     cairo_rectangle(cr, 13, 40, 4, 16);
     setColor(cr, {1, 1, 1}, 0.3);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawEgg(cairo_t* cr) {
@@ -258,6 +264,9 @@ void drawBowl(cairo_t* cr) {
 }
 
 void drawFork(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, -5.3, 0);
+    reframe(cr, 50, 58, 0.35, 0.9, 0.9);
     cairo_move_to(cr, 7, 4);
     cairo_line_to(cr, 7, 30);
     cairo_curve_to(cr, 7, 42, 18, 46, 20, 50);
@@ -277,6 +286,7 @@ void drawFork(cairo_t* cr) {
     cairo_rectangle(cr, 22, 56, 3, 34);
     setColor(cr, {1, 1, 1}, 0.55);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawMug(cairo_t* cr) {

@@ -28,6 +28,9 @@ void drawShell(cairo_t* cr) {
 }
 
 void drawFeather(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, -8, 0);
+    reframe(cr, 45, 50, 0.45, 1.05, 0.95);
     cairo_move_to(cr, 34, 98);
     cairo_curve_to(cr, 28, 70, 24, 40, 22, 3);
     cairo_curve_to(cr, 44, 20, 46, 50, 32, 80);
@@ -45,6 +48,7 @@ void drawFeather(cairo_t* cr) {
         cairo_line_to(cr, 12 + i * 0.9, y - 6);
     }
     detail(cr, hex(0x2a4a8a), 0.4);
+    cairo_restore(cr);
 }
 
 void drawApple(cairo_t* cr) {
@@ -331,6 +335,9 @@ void drawAcorn(cairo_t* cr) {
 }
 
 void drawCarrot(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, -5.5, 0);
+    reframe(cr, 50, 56, 0.4, 0.95, 0.95);
     for (double dx : {-12.0, 0.0, 12.0}) {
         cairo_move_to(cr, 25, 30);
         cairo_curve_to(cr, 25 + dx * 0.5, 20, 25 + dx * 1.2, 10, 25 + dx, 2);
@@ -349,6 +356,7 @@ void drawCarrot(cairo_t* cr) {
         cairo_line_to(cr, 24, y + 2);
     }
     detail(cr, hex(0xb05a18), 0.6);
+    cairo_restore(cr);
 }
 
 void drawPinecone(cairo_t* cr) {

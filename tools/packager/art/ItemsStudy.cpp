@@ -25,7 +25,7 @@ void writing(cairo_t* cr, double x0, double x1, double y, double gap, int lines,
 
 void drawQuill(cairo_t* cr) {
     cairo_save(cr);
-    cairo_translate(cr, 36, 50);
+    cairo_translate(cr, 25.85, 50);
     cairo_rotate(cr, 0.42);
     cairo_move_to(cr, 0, 48);
     cairo_curve_to(cr, -2, 20, -6, -10, -4, -48);

@@ -110,12 +110,12 @@ void drawBinoculars(cairo_t* cr) {
 }
 
 void drawTicket(cairo_t* cr) {
-    cairo_move_to(cr, 4, 16);
-    cairo_line_to(cr, 176, 16);
+    cairo_move_to(cr, 4, 8);
+    cairo_line_to(cr, 176, 8);
     cairo_line_to(cr, 176, 40);
     cairo_arc_negative(cr, 176, 50, 10, -M_PI / 2, M_PI / 2);
-    cairo_line_to(cr, 176, 84);
-    cairo_line_to(cr, 4, 84);
+    cairo_line_to(cr, 176, 92);
+    cairo_line_to(cr, 4, 92);
     cairo_line_to(cr, 4, 60);
     cairo_arc_negative(cr, 4, 50, 10, M_PI / 2, -M_PI / 2);
     cairo_close_path(cr);
@@ -123,16 +123,16 @@ void drawTicket(cairo_t* cr) {
     cairo_save(cr);
     const double dash[] = {4, 4};
     cairo_set_dash(cr, dash, 2, 0);
-    cairo_move_to(cr, 132, 20);
-    cairo_line_to(cr, 132, 80);
+    cairo_move_to(cr, 132, 12);
+    cairo_line_to(cr, 132, 88);
     detail(cr, hex(0x8a5a3a), 0.8);
     cairo_restore(cr);
-    roundedRect(cr, 24, 28, 90, 16, 3);
+    roundedRect(cr, 24, 22, 90, 20, 3);
     ink(cr, hex(0xc0402a));
     cairo_move_to(cr, 24, 58);
     cairo_line_to(cr, 114, 58);
-    cairo_move_to(cr, 24, 70);
-    cairo_line_to(cr, 90, 70);
+    cairo_move_to(cr, 24, 72);
+    cairo_line_to(cr, 90, 72);
     detail(cr, hex(0x6a4a2a), 0.9);
     ellipse(cr, 154, 50, 10, 10);
     detail(cr, hex(0xc0402a), 1.0);
@@ -184,6 +184,9 @@ void drawPocketWatch(cairo_t* cr) {
 }
 
 void drawWhistle(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, -15);
+    cairo_scale(cr, 1, 1.15);
     fillRing(cr, 126, 82, 12, 6, kMetal);
     roundedRect(cr, 4, 28, 24, 18, 4);
     ink(cr, shade(kMetal, -0.15));
@@ -208,6 +211,7 @@ void drawWhistle(cairo_t* cr) {
     cairo_move_to(cr, 30, 32);
     cairo_line_to(cr, 60, 32);
     detail(cr, hex(0xffffff), 1.0);
+    cairo_restore(cr);
 }
 
 void drawNewspaper(cairo_t* cr) {
