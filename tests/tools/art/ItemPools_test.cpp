@@ -49,7 +49,9 @@ PaintBounds paintedBounds(int kind, int side, int margin, int& width, int& heigh
 }
 
 // The touch box of an item is its drawing's box: paint spilling out of it is cut off, and a
-// drawing that leaves much of its box empty, or shows as a sliver, is unfair to find.
+// drawing that leaves much of its box empty, or shows as a sliver, is unfair to find. An item
+// stands with its box's bottom on a surface and hangs by its box's top, so paint must reach
+// that edge or the item floats.
 TEST(ItemCatalogue, EveryKindRestsSomehowAndFillsItsBoxWithAFairShape) {
     constexpr int kSide = 96;
     constexpr int kMargin = 10;
@@ -74,6 +76,13 @@ TEST(ItemCatalogue, EveryKindRestsSomehowAndFillsItsBoxWithAFairShape) {
         const double shown = (b.x1 - b.x0 + 1.0) / (b.y1 - b.y0 + 1.0);
         EXPECT_GE(shown, 0.4) << name << " shows as a sliver standing";
         EXPECT_LE(shown, 2.5) << name << " shows as a sliver lying";
+        const int edge = h * 3 / 100;
+        if (rests & art::kRestStands) {
+            EXPECT_GE(b.y1, h - 1 - edge) << name << " stands above its base line";
+        }
+        if (rests & art::kRestHangs) {
+            EXPECT_LE(b.y0, edge) << name << " hangs below its hook";
+        }
     }
 }
 

@@ -194,6 +194,10 @@ void drawTulip(cairo_t* cr) {
 }
 
 void drawBirdhouse(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 80, 82.7, 0, 1.034, 1.034);
+    cairo_translate(cr, 0, -1.88);
     cairo_move_to(cr, 40, 4);
     cairo_line_to(cr, 40, 10);
     detail(cr, hex(0x3a3a3a), 1.0);
@@ -217,6 +221,7 @@ void drawBirdhouse(cairo_t* cr) {
     detail(cr, hex(0x5a3a1a), 1.6);
     roundedRect(cr, 8, 90, 64, 8, 2);
     ink(cr, hex(0x9a6a34));
+    cairo_restore(cr);
 }
 
 void drawFrog(cairo_t* cr) {

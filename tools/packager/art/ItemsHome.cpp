@@ -15,7 +15,7 @@ const Rgb kIron = hex(0x5f6670);
 
 void drawKey(cairo_t* cr) {
     cairo_save(cr);
-    reframe(cr, 220, 185, 0, 0.84, 1);
+    reframe(cr, 220, 230, 0, 1.046, 1.245);
     cairo_rectangle(cr, 78, 42, 132, 16);
     cairo_rectangle(cr, 168, 56, 14, 28);
     cairo_rectangle(cr, 192, 56, 14, 20);
@@ -27,6 +27,10 @@ void drawKey(cairo_t* cr) {
 }
 
 void drawCup(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 125, 143.1, 0, 1.145, 1.145);
+    cairo_translate(cr, 0, -7.50);
     ellipse(cr, 52, 92, 50, 7);
     ink(cr, hex(0xdfe6ee));
     fillRing(cr, 96, 52, 22, 11, hex(0xe8eef5));
@@ -41,6 +45,7 @@ void drawCup(cairo_t* cr) {
     ink(cr, hex(0x3a6ab0));
     ellipse(cr, 52, 22, 44, 6);
     ink(cr, hex(0x7a4a2a));
+    cairo_restore(cr);
 }
 
 void drawUmbrella(cairo_t* cr) {
@@ -248,6 +253,10 @@ void drawGlasses(cairo_t* cr) {
 }
 
 void drawHat(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 160, 179, 0, 1.119, 1.119);
+    cairo_translate(cr, 0, -4.50);
     ellipse(cr, 80, 80, 77, 17);
     ink(cr, hex(0x7a5234));
     cairo_move_to(cr, 38, 80);
@@ -265,6 +274,7 @@ void drawHat(cairo_t* cr) {
     cairo_move_to(cr, 80, 16);
     cairo_line_to(cr, 80, 34);
     detail(cr, hex(0x4a3020));
+    cairo_restore(cr);
 }
 
 void drawBoot(cairo_t* cr) {
@@ -317,6 +327,10 @@ void drawViolin(cairo_t* cr) {
 }
 
 void drawCrown(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 130, 137.6, 0, 1.059, 1.059);
+    cairo_translate(cr, 0, 3.00);
     cairo_move_to(cr, 16, 72);
     cairo_line_to(cr, 6, 20);
     cairo_line_to(cr, 40, 48);
@@ -337,6 +351,7 @@ void drawCrown(cairo_t* cr) {
         ellipse(cr, 35 + 30 * i, 81, 6, 6);
         ink(cr, gems[i]);
     }
+    cairo_restore(cr);
 }
 
 void drawRing(cairo_t* cr) {
@@ -359,6 +374,9 @@ void drawRing(cairo_t* cr) {
 }
 
 void drawDice(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 100, 108.2, 0, 1.082, 1.082);
     cairo_move_to(cr, 6, 24);
     cairo_line_to(cr, 26, 6);
     cairo_line_to(cr, 96, 6);
@@ -383,6 +401,7 @@ void drawDice(cairo_t* cr) {
     ellipse(cr, 86, 50, 3, 6);
     setColor(cr, hex(0xb02028));
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawBottle(cairo_t* cr) {

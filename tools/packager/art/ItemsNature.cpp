@@ -52,6 +52,10 @@ void drawFeather(cairo_t* cr) {
 }
 
 void drawApple(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 95, 100.1, 0, 1.053, 1.053);
+    cairo_translate(cr, 0, 2.50);
     cairo_move_to(cr, 47, 22);
     cairo_curve_to(cr, 30, 10, 2, 18, 4, 50);
     cairo_curve_to(cr, 6, 82, 30, 100, 47, 90);
@@ -70,6 +74,7 @@ void drawApple(cairo_t* cr) {
     ellipse(cr, 24, 42, 7, 11);
     setColor(cr, {1, 1, 1}, 0.45);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawFish(cairo_t* cr) {

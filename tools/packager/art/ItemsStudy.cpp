@@ -202,6 +202,10 @@ void drawMap(cairo_t* cr) {
 }
 
 void drawShield(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 85, 89, 0, 1.048, 1.048);
+    cairo_translate(cr, 0, -1.50);
     auto outline = [cr] {
         cairo_move_to(cr, 4, 6);
         cairo_line_to(cr, 81, 6);
@@ -229,6 +233,7 @@ void drawShield(cairo_t* cr) {
     cairo_move_to(cr, 10, 44);
     cairo_line_to(cr, 75, 44);
     detail(cr, kGold, 1.6);
+    cairo_restore(cr);
 }
 
 void drawGoblet(cairo_t* cr) {

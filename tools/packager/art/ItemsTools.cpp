@@ -199,6 +199,10 @@ void drawClamp(cairo_t* cr) {
 }
 
 void drawTapeMeasure(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 110, 121.7, 0, 1.106, 1.106);
+    cairo_translate(cr, 0, -1.00);
     cairo_rectangle(cr, 64, 78, 38, 12);
     ink(cr, hex(0xf8e070));
     for (double x = 70; x < 100; x += 6) {
@@ -216,6 +220,7 @@ void drawTapeMeasure(cairo_t* cr) {
     ink(cr, kToolSteel);
     roundedRect(cr, 60, 8, 18, 12, 3);
     ink(cr, hex(0x3a3a3a));
+    cairo_restore(cr);
 }
 
 void drawPaintCan(cairo_t* cr) {
@@ -266,6 +271,10 @@ void drawOilCan(cairo_t* cr) {
 }
 
 void drawHorseshoe(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 90, 97.4, 0, 1.082, 1.082);
+    cairo_translate(cr, 0, -5.75);
     cairo_move_to(cr, 77, 10);
     cairo_line_to(cr, 77, 56);
     cairo_arc(cr, 45, 56, 32, 0, M_PI);
@@ -282,6 +291,7 @@ void drawHorseshoe(cairo_t* cr) {
     }
     setColor(cr, hex(0x2a2e34));
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 } // namespace art

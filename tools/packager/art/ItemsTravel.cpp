@@ -259,6 +259,10 @@ void drawCamera(cairo_t* cr) {
 }
 
 void drawToyTrain(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 160, 167.6, 0, 1.048, 1.048);
+    cairo_translate(cr, 0, 0.50);
     roundedRect(cr, 22, 6, 18, 26, 3);
     ink(cr, hex(0x2a2a2a));
     roundedRect(cr, 16, 28, 90, 42, 10);
@@ -282,6 +286,7 @@ void drawToyTrain(cairo_t* cr) {
         ellipse(cr, x, 80, 5, 5);
         ink(cr, hex(0x3a3a3a));
     }
+    cairo_restore(cr);
 }
 
 } // namespace art

@@ -43,6 +43,10 @@ void drawMitten(cairo_t* cr) {
 }
 
 void drawSled(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 170, 195.7, 0, 1.151, 1.151);
+    cairo_translate(cr, 0, 1.00);
     cairo_move_to(cr, 8, 86);
     cairo_line_to(cr, 146, 86);
     cairo_curve_to(cr, 164, 86, 168, 70, 158, 62);
@@ -62,9 +66,14 @@ void drawSled(cairo_t* cr) {
     cairo_move_to(cr, 152, 34);
     cairo_curve_to(cr, 162, 30, 168, 16, 160, 8);
     detail(cr, hex(0xd8c090), 1.6);
+    cairo_restore(cr);
 }
 
 void drawIceSkate(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 110, 130, 0, 1.182, 1.182);
+    cairo_translate(cr, 0, 1.88);
     cairo_move_to(cr, 14, 84);
     cairo_line_to(cr, 96, 84);
     cairo_curve_to(cr, 104, 84, 104, 74, 98, 72);
@@ -90,6 +99,7 @@ void drawIceSkate(cairo_t* cr) {
         cairo_line_to(cr, 44, y + 8);
     }
     detail(cr, hex(0xc0302a), 0.7);
+    cairo_restore(cr);
 }
 
 void drawGingerbread(cairo_t* cr) {
@@ -128,6 +138,10 @@ void drawGingerbread(cairo_t* cr) {
 }
 
 void drawCandyCane(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 55, 60.2, 0, 1.094, 1.094);
+    cairo_translate(cr, 0, 1.25);
     auto cane = [cr] {
         cairo_move_to(cr, 16, 94);
         cairo_line_to(cr, 16, 30);
@@ -143,6 +157,7 @@ void drawCandyCane(cairo_t* cr) {
     cairo_set_line_width(cr, 14);
     setColor(cr, hex(0xd8242e));
     cairo_stroke(cr);
+    cairo_restore(cr);
     cairo_restore(cr);
 }
 
