@@ -12,6 +12,7 @@ namespace art {
 namespace {
 
 const ItemKind kKinds[] = {
+    // about the house
     {"key", 2.3, drawKey, kRestLies | kRestHangs},
     {"cup", 1.43, drawCup, kRestStands | kRestHangs},
     {"umbrella", 0.9, drawUmbrella, kRestLies | kRestHangs},
@@ -42,6 +43,7 @@ const ItemKind kKinds[] = {
     {"coin", 1.0, drawCoin, kRestLies},
     {"trumpet", 1.7, drawTrumpet, kRestLies | kRestHangs},
     {"watering_can", 1.35, drawWateringCan, kRestStands},
+    // living things and finds
     {"shell", 1.1, drawShell, kRestLies},
     {"feather", 0.5, drawFeather, kRestLies},
     {"apple", 1.00, drawApple, kRestStands | kRestLies},
@@ -56,6 +58,13 @@ const ItemKind kKinds[] = {
     {"snail", 1.5, drawSnail, kRestStands},
     {"acorn", 0.75, drawAcorn, kRestLies},
     {"carrot", 0.56, drawCarrot, kRestLies},
+    {"pinecone", 0.75, drawPinecone, kRestStands | kRestLies},
+    {"owl", 0.8, drawOwl, kRestStands},
+    {"log", 1.8, drawLog, kRestLies},
+    {"spider", 1.2, drawSpider, kRestHangs | kRestLies},
+    {"mouse", 1.5, drawMouse, kRestStands},
+    {"scorpion", 1.4, drawScorpion, kRestLies},
+    // kitchen
     {"whisk", 0.52, drawWhisk, kRestLies | kRestHangs},
     {"ladle", 0.5, drawLadle, kRestLies | kRestHangs},
     {"jar", 0.8, drawJar, kRestStands},
@@ -70,6 +79,7 @@ const ItemKind kKinds[] = {
     {"bowl", 1.6, drawBowl, kRestStands},
     {"fork", 0.58, drawFork, kRestLies},
     {"mug", 1.27, drawMug, kRestStands | kRestHangs},
+    // produce
     {"onion", 0.9, drawOnion, kRestStands | kRestLies},
     {"tomato", 1.1, drawTomato, kRestStands | kRestLies},
     {"lemon", 1.32, drawLemon, kRestLies},
@@ -80,6 +90,7 @@ const ItemKind kKinds[] = {
     {"strawberry", 0.85, drawStrawberry, kRestStands | kRestLies},
     {"basket", 1.39, drawBasket, kRestStands | kRestHangs},
     {"watermelon", 1.8, drawWatermelon, kRestLies},
+    // shore and quay
     {"rope_coil", 1.65, drawRopeCoil, kRestStands | kRestLies | kRestHangs},
     {"buoy", 0.8, drawBuoy, kRestStands | kRestHangs | kRestLies},
     {"lifebuoy", 1.0, drawLifebuoy, kRestHangs | kRestLies},
@@ -92,6 +103,7 @@ const ItemKind kKinds[] = {
     {"sailboat", 1.1, drawSailboat, kRestStands | kRestLies},
     {"spyglass", 1.72, drawSpyglass, kRestLies},
     {"ship_wheel", 1.0, drawShipWheel, kRestHangs | kRestLies},
+    // garden and greenhouse
     {"trowel", 0.5, drawTrowel, kRestLies | kRestHangs},
     {"rake", 1.2, drawRake, kRestLies | kRestHangs},
     {"flower_pot", 0.9, drawFlowerPot, kRestStands},
@@ -103,12 +115,8 @@ const ItemKind kKinds[] = {
     {"frog", 1.3, drawFrog, kRestStands},
     {"spray_bottle", 0.6, drawSprayBottle, kRestStands},
     {"bee", 1.2, drawBee, kRestLies},
-    {"pinecone", 0.75, drawPinecone, kRestStands | kRestLies},
-    {"owl", 0.8, drawOwl, kRestStands},
-    {"log", 1.8, drawLog, kRestLies},
-    {"spider", 1.2, drawSpider, kRestHangs | kRestLies},
-    {"mouse", 1.5, drawMouse, kRestStands},
-    {"scorpion", 1.4, drawScorpion, kRestLies},
+    {"cactus", 0.8, drawCactus, kRestStands},
+    // tools
     {"axe", 0.72, drawAxe, kRestLies | kRestHangs},
     {"saw", 2.0, drawSaw, kRestLies},
     {"wrench", 1.0, drawWrench, kRestLies | kRestHangs},
@@ -121,6 +129,7 @@ const ItemKind kKinds[] = {
     {"paint_can", 0.95, drawPaintCan, kRestStands},
     {"oil_can", 1.1, drawOilCan, kRestStands},
     {"horseshoe", 0.97, drawHorseshoe, kRestHangs | kRestLies},
+    // study and great hall
     {"quill", 0.56, drawQuill, kRestLies},
     {"inkpot", 1.0, drawInkpot, kRestStands},
     {"scroll", 0.9, drawScroll, kRestLies},
@@ -131,6 +140,7 @@ const ItemKind kKinds[] = {
     {"shield", 0.89, drawShield, kRestHangs | kRestLies},
     {"goblet", 0.6, drawGoblet, kRestStands},
     {"helmet", 0.9, drawHelmet, kRestStands},
+    // winter
     {"mitten", 0.75, drawMitten, kRestLies | kRestHangs},
     {"sled", 1.96, drawSled, kRestStands | kRestLies},
     {"ice_skate", 1.30, drawIceSkate, kRestStands | kRestHangs},
@@ -138,7 +148,7 @@ const ItemKind kKinds[] = {
     {"candy_cane", 0.60, drawCandyCane, kRestHangs | kRestLies},
     {"bauble", 0.85, drawBauble, kRestHangs},
     {"beanie", 1.2, drawBeanie, kRestStands | kRestLies | kRestHangs},
-    {"cactus", 0.8, drawCactus, kRestStands},
+    // travel
     {"canteen", 0.85, drawCanteen, kRestHangs | kRestLies | kRestStands},
     {"sandals", 0.88, drawSandals, kRestLies},
     {"oil_lamp", 1.5, drawOilLamp, kRestStands},
@@ -150,6 +160,7 @@ const ItemKind kKinds[] = {
     {"newspaper", 1.1, drawNewspaper, kRestLies},
     {"camera", 1.4, drawCamera, kRestStands | kRestLies},
     {"toy_train", 1.68, drawToyTrain, kRestStands},
+    // bedroom
     {"teddy_bear", 0.85, drawTeddyBear, kRestStands},
     {"slipper", 1.9, drawSlipper, kRestStands | kRestLies},
     {"comb", 2.2, drawComb, kRestLies},

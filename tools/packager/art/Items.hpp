@@ -41,6 +41,7 @@ void rod(cairo_t* cr, Rgb c, double width);
 /// angle (radians, clockwise). Gives a slender thing a pose whose box is fair to touch.
 void reframe(cairo_t* cr, double fromWidth, double boxWidth, double angle, double sx, double sy);
 
+// Household objects, tools and instruments (ItemsHome.cpp)
 void drawKey(cairo_t* cr);
 void drawCup(cairo_t* cr);
 void drawUmbrella(cairo_t* cr);
@@ -72,6 +73,7 @@ void drawCoin(cairo_t* cr);
 void drawTrumpet(cairo_t* cr);
 void drawWateringCan(cairo_t* cr);
 
+// Living things, fruit and finds from the shore (ItemsNature.cpp)
 void drawShell(cairo_t* cr);
 void drawFeather(cairo_t* cr);
 void drawApple(cairo_t* cr);
@@ -86,7 +88,14 @@ void drawPear(cairo_t* cr);
 void drawSnail(cairo_t* cr);
 void drawAcorn(cairo_t* cr);
 void drawCarrot(cairo_t* cr);
+void drawPinecone(cairo_t* cr);
+void drawOwl(cairo_t* cr);
+void drawLog(cairo_t* cr);
+void drawSpider(cairo_t* cr);
+void drawMouse(cairo_t* cr);
+void drawScorpion(cairo_t* cr);
 
+// Kitchen utensils, pots and food (ItemsKitchen.cpp)
 void drawWhisk(cairo_t* cr);
 void drawLadle(cairo_t* cr);
 void drawJar(cairo_t* cr);
@@ -102,6 +111,7 @@ void drawBowl(cairo_t* cr);
 void drawFork(cairo_t* cr);
 void drawMug(cairo_t* cr);
 
+// Fruit, vegetables and baskets (ItemsProduce.cpp)
 void drawOnion(cairo_t* cr);
 void drawTomato(cairo_t* cr);
 void drawLemon(cairo_t* cr);
@@ -113,6 +123,7 @@ void drawStrawberry(cairo_t* cr);
 void drawBasket(cairo_t* cr);
 void drawWatermelon(cairo_t* cr);
 
+// The shore and the quay (ItemsHarbour.cpp)
 void drawRopeCoil(cairo_t* cr);
 void drawBuoy(cairo_t* cr);
 void drawLifebuoy(cairo_t* cr);
@@ -126,6 +137,7 @@ void drawSailboat(cairo_t* cr);
 void drawSpyglass(cairo_t* cr);
 void drawShipWheel(cairo_t* cr);
 
+// Garden and greenhouse (ItemsGarden.cpp)
 void drawTrowel(cairo_t* cr);
 void drawRake(cairo_t* cr);
 void drawFlowerPot(cairo_t* cr);
@@ -137,14 +149,9 @@ void drawBirdhouse(cairo_t* cr);
 void drawFrog(cairo_t* cr);
 void drawSprayBottle(cairo_t* cr);
 void drawBee(cairo_t* cr);
+void drawCactus(cairo_t* cr);
 
-void drawPinecone(cairo_t* cr);
-void drawOwl(cairo_t* cr);
-void drawLog(cairo_t* cr);
-void drawSpider(cairo_t* cr);
-void drawMouse(cairo_t* cr);
-void drawScorpion(cairo_t* cr);
-
+// Tools (ItemsTools.cpp)
 void drawAxe(cairo_t* cr);
 void drawSaw(cairo_t* cr);
 void drawWrench(cairo_t* cr);
@@ -158,6 +165,7 @@ void drawPaintCan(cairo_t* cr);
 void drawOilCan(cairo_t* cr);
 void drawHorseshoe(cairo_t* cr);
 
+// The study and the great hall (ItemsStudy.cpp)
 void drawQuill(cairo_t* cr);
 void drawInkpot(cairo_t* cr);
 void drawScroll(cairo_t* cr);
@@ -169,6 +177,7 @@ void drawShield(cairo_t* cr);
 void drawGoblet(cairo_t* cr);
 void drawHelmet(cairo_t* cr);
 
+// Winter (ItemsWinter.cpp)
 void drawMitten(cairo_t* cr);
 void drawSled(cairo_t* cr);
 void drawIceSkate(cairo_t* cr);
@@ -177,8 +186,7 @@ void drawCandyCane(cairo_t* cr);
 void drawBauble(cairo_t* cr);
 void drawBeanie(cairo_t* cr);
 
-void drawCactus(cairo_t* cr);
-
+// Travel (ItemsTravel.cpp)
 void drawCanteen(cairo_t* cr);
 void drawSandals(cairo_t* cr);
 void drawOilLamp(cairo_t* cr);
@@ -191,6 +199,7 @@ void drawNewspaper(cairo_t* cr);
 void drawCamera(cairo_t* cr);
 void drawToyTrain(cairo_t* cr);
 
+// The bedroom (ItemsBedroom.cpp)
 void drawTeddyBear(cairo_t* cr);
 void drawSlipper(cairo_t* cr);
 void drawComb(cairo_t* cr);
