@@ -170,7 +170,7 @@ void drawCandle(cairo_t* cr) {
     ellipse(cr, 22.5, 92, 21, 6);
     ink(cr, kBrass);
     cairo_rectangle(cr, 12, 36, 21, 54);
-    ink(cr, hex(0xf4ecd8));
+    ink(cr, hex(0xe8c478));
     cairo_move_to(cr, 22.5, 36);
     cairo_line_to(cr, 22.5, 30);
     detail(cr, hex(0x302010), 0.8);

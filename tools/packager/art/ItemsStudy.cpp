@@ -8,7 +8,7 @@ namespace art {
 namespace {
 
 const Rgb kGold = hex(0xe8b830);
-const Rgb kParchment = hex(0xf0dcaa);
+const Rgb kParchment = hex(0xd8bc84);
 const Rgb kArmour = hex(0xb8c0ca);
 
 // Lines of writing across a page, from x0 to x1 starting at y, gap apart.
@@ -32,7 +32,7 @@ void drawQuill(cairo_t* cr) {
     cairo_curve_to(cr, 22, -30, 20, 10, 2, 30);
     cairo_curve_to(cr, -14, 14, -26, -24, -4, -48);
     cairo_close_path(cr);
-    ink(cr, hex(0xf4f0e4));
+    ink(cr, hex(0xb8a890));
     for (int i = 1; i < 7; ++i) {
         const double y = -40 + i * 10;
         cairo_move_to(cr, -3 + i * 0.3, y);
@@ -40,10 +40,10 @@ void drawQuill(cairo_t* cr) {
         cairo_move_to(cr, -3 + i * 0.3, y);
         cairo_line_to(cr, -16 + i * 1.2, y - 7);
     }
-    detail(cr, hex(0xa89880), 0.45);
+    detail(cr, hex(0x7a6a52), 0.45);
     cairo_move_to(cr, 0, 48);
     cairo_curve_to(cr, -2, 20, -6, -10, -4, -48);
-    detail(cr, hex(0x8a7a60), 0.8);
+    detail(cr, hex(0xece4d0), 0.8);
     cairo_move_to(cr, -3, 34);
     cairo_line_to(cr, 3, 34);
     cairo_line_to(cr, 0.5, 50);
@@ -125,7 +125,7 @@ void drawGlobe(cairo_t* cr) {
 
 void drawLetter(cairo_t* cr) {
     roundedRect(cr, 4, 14, 132, 76, 4);
-    ink(cr, hex(0xf4ecd8));
+    ink(cr, hex(0xdcc49a));
     cairo_move_to(cr, 6, 16);
     cairo_line_to(cr, 70, 58);
     cairo_line_to(cr, 134, 16);
@@ -146,11 +146,11 @@ void drawLetter(cairo_t* cr) {
 }
 
 void drawChessKnight(cairo_t* cr) {
-    const Rgb ivory = hex(0xf0e6d0);
+    const Rgb boxwood = hex(0xd8a860);
     roundedRect(cr, 4, 84, 62, 13, 4);
-    ink(cr, ivory);
+    ink(cr, boxwood);
     roundedRect(cr, 12, 72, 46, 14, 3);
-    ink(cr, ivory);
+    ink(cr, boxwood);
     cairo_move_to(cr, 18, 72);
     cairo_curve_to(cr, 20, 62, 26, 56, 22, 50);
     cairo_line_to(cr, 10, 46);
@@ -161,7 +161,7 @@ void drawChessKnight(cairo_t* cr) {
     cairo_curve_to(cr, 54, 12, 64, 30, 62, 50);
     cairo_curve_to(cr, 61, 60, 58, 66, 56, 72);
     cairo_close_path(cr);
-    ink(cr, ivory);
+    ink(cr, boxwood);
     cairo_move_to(cr, 38, 12);
     cairo_curve_to(cr, 50, 18, 56, 34, 54, 62);
     detail(cr, hex(0x8a7a5a), 0.8);
