@@ -36,7 +36,12 @@ void wire(cairo_t* cr, Rgb c, double widthFactor = 1.6);
 /// Strokes the current path as a solid bar width units wide in the colour, outlined like ink;
 /// the path is consumed.
 void rod(cairo_t* cr, Rgb c, double width);
+/// Sets the context so that a drawing made in a fromWidth x 100 frame lands in a box of
+/// boxWidth x 100 units, centre on centre: scaled by sx, sy in its own frame, then turned by
+/// angle (radians, clockwise). Gives a slender thing a pose whose box is fair to touch.
+void reframe(cairo_t* cr, double fromWidth, double boxWidth, double angle, double sx, double sy);
 
+// Household objects, tools and instruments (ItemsHome.cpp)
 void drawKey(cairo_t* cr);
 void drawCup(cairo_t* cr);
 void drawUmbrella(cairo_t* cr);
@@ -68,6 +73,7 @@ void drawCoin(cairo_t* cr);
 void drawTrumpet(cairo_t* cr);
 void drawWateringCan(cairo_t* cr);
 
+// Living things, fruit and finds from the shore (ItemsNature.cpp)
 void drawShell(cairo_t* cr);
 void drawFeather(cairo_t* cr);
 void drawApple(cairo_t* cr);
@@ -82,7 +88,14 @@ void drawPear(cairo_t* cr);
 void drawSnail(cairo_t* cr);
 void drawAcorn(cairo_t* cr);
 void drawCarrot(cairo_t* cr);
+void drawPinecone(cairo_t* cr);
+void drawOwl(cairo_t* cr);
+void drawLog(cairo_t* cr);
+void drawSpider(cairo_t* cr);
+void drawMouse(cairo_t* cr);
+void drawScorpion(cairo_t* cr);
 
+// Kitchen utensils, pots and food (ItemsKitchen.cpp)
 void drawWhisk(cairo_t* cr);
 void drawLadle(cairo_t* cr);
 void drawJar(cairo_t* cr);
@@ -98,6 +111,7 @@ void drawBowl(cairo_t* cr);
 void drawFork(cairo_t* cr);
 void drawMug(cairo_t* cr);
 
+// Fruit, vegetables and baskets (ItemsProduce.cpp)
 void drawOnion(cairo_t* cr);
 void drawTomato(cairo_t* cr);
 void drawLemon(cairo_t* cr);
@@ -109,6 +123,7 @@ void drawStrawberry(cairo_t* cr);
 void drawBasket(cairo_t* cr);
 void drawWatermelon(cairo_t* cr);
 
+// The shore and the quay (ItemsHarbour.cpp)
 void drawRopeCoil(cairo_t* cr);
 void drawBuoy(cairo_t* cr);
 void drawLifebuoy(cairo_t* cr);
@@ -122,6 +137,7 @@ void drawSailboat(cairo_t* cr);
 void drawSpyglass(cairo_t* cr);
 void drawShipWheel(cairo_t* cr);
 
+// Garden and greenhouse (ItemsGarden.cpp)
 void drawTrowel(cairo_t* cr);
 void drawRake(cairo_t* cr);
 void drawFlowerPot(cairo_t* cr);
@@ -133,14 +149,9 @@ void drawBirdhouse(cairo_t* cr);
 void drawFrog(cairo_t* cr);
 void drawSprayBottle(cairo_t* cr);
 void drawBee(cairo_t* cr);
+void drawCactus(cairo_t* cr);
 
-void drawPinecone(cairo_t* cr);
-void drawOwl(cairo_t* cr);
-void drawLog(cairo_t* cr);
-void drawSpider(cairo_t* cr);
-void drawMouse(cairo_t* cr);
-void drawScorpion(cairo_t* cr);
-
+// Tools (ItemsTools.cpp)
 void drawAxe(cairo_t* cr);
 void drawSaw(cairo_t* cr);
 void drawWrench(cairo_t* cr);
@@ -153,6 +164,52 @@ void drawTapeMeasure(cairo_t* cr);
 void drawPaintCan(cairo_t* cr);
 void drawOilCan(cairo_t* cr);
 void drawHorseshoe(cairo_t* cr);
+
+// The study and the great hall (ItemsStudy.cpp)
+void drawQuill(cairo_t* cr);
+void drawInkpot(cairo_t* cr);
+void drawScroll(cairo_t* cr);
+void drawGlobe(cairo_t* cr);
+void drawLetter(cairo_t* cr);
+void drawChessKnight(cairo_t* cr);
+void drawMap(cairo_t* cr);
+void drawShield(cairo_t* cr);
+void drawGoblet(cairo_t* cr);
+void drawHelmet(cairo_t* cr);
+
+// Winter (ItemsWinter.cpp)
+void drawMitten(cairo_t* cr);
+void drawSled(cairo_t* cr);
+void drawIceSkate(cairo_t* cr);
+void drawGingerbread(cairo_t* cr);
+void drawCandyCane(cairo_t* cr);
+void drawBauble(cairo_t* cr);
+void drawBeanie(cairo_t* cr);
+
+// Travel (ItemsTravel.cpp)
+void drawCanteen(cairo_t* cr);
+void drawSandals(cairo_t* cr);
+void drawOilLamp(cairo_t* cr);
+void drawBinoculars(cairo_t* cr);
+void drawTicket(cairo_t* cr);
+void drawSuitcase(cairo_t* cr);
+void drawPocketWatch(cairo_t* cr);
+void drawWhistle(cairo_t* cr);
+void drawNewspaper(cairo_t* cr);
+void drawCamera(cairo_t* cr);
+void drawToyTrain(cairo_t* cr);
+
+// The bedroom (ItemsBedroom.cpp)
+void drawTeddyBear(cairo_t* cr);
+void drawSlipper(cairo_t* cr);
+void drawComb(cairo_t* cr);
+void drawPerfume(cairo_t* cr);
+void drawRubberDuck(cairo_t* cr);
+void drawBall(cairo_t* cr);
+void drawSock(cairo_t* cr);
+void drawHandMirror(cairo_t* cr);
+void drawRockingHorse(cairo_t* cr);
+void drawPictureFrame(cairo_t* cr);
 
 /// The whole catalogue, indexed by kind.
 const ItemKind* itemKinds();

@@ -194,6 +194,10 @@ void drawTulip(cairo_t* cr) {
 }
 
 void drawBirdhouse(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 80, 82.7, 0, 1.034, 1.034);
+    cairo_translate(cr, 0, -1.88);
     cairo_move_to(cr, 40, 4);
     cairo_line_to(cr, 40, 10);
     detail(cr, hex(0x3a3a3a), 1.0);
@@ -217,6 +221,7 @@ void drawBirdhouse(cairo_t* cr) {
     detail(cr, hex(0x5a3a1a), 1.6);
     roundedRect(cr, 8, 90, 64, 8, 2);
     ink(cr, hex(0x9a6a34));
+    cairo_restore(cr);
 }
 
 void drawFrog(cairo_t* cr) {
@@ -312,6 +317,50 @@ void drawBee(cairo_t* cr) {
     cairo_move_to(cr, 24, 45);
     cairo_curve_to(cr, 24, 36, 20, 30, 16, 26);
     detail(cr, hex(0x1a1a1a), 0.8);
+}
+
+void drawCactus(cairo_t* cr) {
+    const Rgb green = hex(0x4a9a4a);
+    cairo_move_to(cr, 22, 54);
+    cairo_curve_to(cr, 8, 54, 6, 44, 6, 30);
+    cairo_curve_to(cr, 6, 22, 18, 22, 18, 30);
+    cairo_line_to(cr, 18, 42);
+    cairo_line_to(cr, 28, 42);
+    cairo_close_path(cr);
+    ink(cr, green);
+    cairo_move_to(cr, 56, 46);
+    cairo_curve_to(cr, 72, 46, 74, 34, 74, 20);
+    cairo_curve_to(cr, 74, 12, 62, 12, 62, 20);
+    cairo_line_to(cr, 62, 34);
+    cairo_line_to(cr, 52, 34);
+    cairo_close_path(cr);
+    ink(cr, green);
+    roundedRect(cr, 24, 8, 32, 66, 15);
+    ink(cr, green);
+    for (double x : {32.0, 40.0, 48.0}) {
+        cairo_move_to(cr, x, 14);
+        cairo_line_to(cr, x, 70);
+    }
+    detail(cr, hex(0x2a6a2a), 0.6);
+    const double spines[][2] = {{28, 24}, {52, 30}, {30, 50}, {50, 56},
+                                {40, 16}, {10, 34}, {70, 24}};
+    for (const auto& p : spines) {
+        cairo_move_to(cr, p[0] - 3, p[1] - 3);
+        cairo_line_to(cr, p[0] + 3, p[1] + 3);
+        cairo_move_to(cr, p[0] + 3, p[1] - 3);
+        cairo_line_to(cr, p[0] - 3, p[1] + 3);
+    }
+    detail(cr, hex(0xf0f0d0), 0.5);
+    ellipse(cr, 40, 8, 7, 5);
+    ink(cr, hex(0xe05a8a));
+    cairo_move_to(cr, 16, 70);
+    cairo_line_to(cr, 64, 70);
+    cairo_line_to(cr, 58, 97);
+    cairo_line_to(cr, 22, 97);
+    cairo_close_path(cr);
+    ink(cr, kTerracotta);
+    roundedRect(cr, 12, 66, 56, 10, 2);
+    ink(cr, shade(kTerracotta, 0.1));
 }
 
 } // namespace art

@@ -14,6 +14,10 @@ const Rgb kTimber = hex(0x9a6434);
 } // namespace
 
 void drawRopeCoil(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 140, 164.5, 0, 1.175, 1.175);
+    cairo_translate(cr, 0, -9.38);
     for (int tier = 0; tier < 4; ++tier) {
         const double cy = 80 - tier * 15, rx = 64 - tier * 2;
         ellipse(cr, 70, cy, rx, 16);
@@ -31,6 +35,7 @@ void drawRopeCoil(cairo_t* cr) {
     cairo_move_to(cr, 126, 74);
     cairo_curve_to(cr, 136, 80, 134, 92, 122, 96);
     wire(cr, kRope, 2.4);
+    cairo_restore(cr);
 }
 
 void drawBuoy(cairo_t* cr) {
@@ -267,6 +272,9 @@ void drawSailboat(cairo_t* cr) {
 }
 
 void drawSpyglass(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, 7.4);
+    reframe(cr, 240, 172, -0.3, 0.7, 0.7);
     roundedRect(cr, 160, 16, 76, 68, 7);
     ink(cr, hex(0x5a3a22));
     roundedRect(cr, 88, 26, 76, 48, 4);
@@ -286,6 +294,7 @@ void drawSpyglass(cairo_t* cr) {
     cairo_rectangle(cr, 96, 31, 60, 6);
     setColor(cr, {1, 1, 1}, 0.25);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawShipWheel(cairo_t* cr) {

@@ -13,6 +13,10 @@ const Rgb kWood = hex(0xc08a4e);
 } // namespace
 
 void drawWhisk(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 50, 52.4, 0, 1.048, 1.048);
+    cairo_translate(cr, 0, -2.50);
     for (double w : {21.0, 13.0, 5.0}) {
         cairo_move_to(cr, 25, 62);
         cairo_curve_to(cr, 25 - w * 0.4, 50, 25 - w, 32, 25 - w, 20);
@@ -24,6 +28,7 @@ void drawWhisk(cairo_t* cr) {
     ink(cr, hex(0xc83a32));
     roundedRect(cr, 17, 56, 16, 8, 3);
     ink(cr, kSteel);
+    cairo_restore(cr);
 }
 
 void drawLadle(cairo_t* cr) {
@@ -63,6 +68,8 @@ void drawJar(cairo_t* cr) {
 }
 
 void drawRollingPin(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 240, 162, -0.35, 0.656, 0.82);
     for (double x : {4.0, 194.0}) {
         roundedRect(cr, x, 38, 42, 24, 10);
         ink(cr, shade(kWood, -0.15));
@@ -76,9 +83,14 @@ void drawRollingPin(cairo_t* cr) {
         cairo_curve_to(cr, 100, y - 4, 140, y + 4, 180, y);
     }
     detail(cr, hex(0xb88048), 0.5);
+    cairo_restore(cr);
 }
 
 void drawGrater(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 70, 75.1, 0, 1.073, 1.073);
+    cairo_translate(cr, 0, -1.62);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_arc(cr, 35, 24, 14, M_PI, 2 * M_PI);
     cairo_save(cr);
@@ -100,9 +112,12 @@ void drawGrater(cairo_t* cr) {
     }
     setColor(cr, hex(0x3a4048));
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawPepperMill(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 45, 52, 0, 1.15, 1);
     ellipse(cr, 22.5, 7, 5, 5);
     ink(cr, kSteel);
     roundedRect(cr, 7, 11, 31, 18, 6);
@@ -124,6 +139,7 @@ void drawPepperMill(cairo_t* cr) {
     cairo_rectangle(cr, 13, 40, 4, 16);
     setColor(cr, {1, 1, 1}, 0.3);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawEgg(cairo_t* cr) {
@@ -167,6 +183,10 @@ void drawCheese(cairo_t* cr) {
 }
 
 void drawBread(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 180, 218.7, 0, 1.215, 1.215);
+    cairo_translate(cr, 0, -3.00);
     cairo_move_to(cr, 10, 92);
     cairo_curve_to(cr, 0, 42, 40, 14, 90, 14);
     cairo_curve_to(cr, 140, 14, 180, 42, 170, 92);
@@ -187,6 +207,7 @@ void drawBread(cairo_t* cr) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     detail(cr, hex(0xf6dca0), 1.0);
+    cairo_restore(cr);
     cairo_restore(cr);
 }
 
@@ -258,6 +279,9 @@ void drawBowl(cairo_t* cr) {
 }
 
 void drawFork(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, -5.3, 0);
+    reframe(cr, 50, 58, 0.35, 0.9, 0.9);
     cairo_move_to(cr, 7, 4);
     cairo_line_to(cr, 7, 30);
     cairo_curve_to(cr, 7, 42, 18, 46, 20, 50);
@@ -277,9 +301,14 @@ void drawFork(cairo_t* cr) {
     cairo_rectangle(cr, 22, 56, 3, 34);
     setColor(cr, {1, 1, 1}, 0.55);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawMug(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 120, 127.1, 0, 1.059, 1.059);
+    cairo_translate(cr, 0, -1.00);
     fillRing(cr, 88, 52, 26, 13, hex(0xc8302a));
     roundedRect(cr, 8, 10, 82, 86, 9);
     ink(cr, hex(0xd8382e));
@@ -292,6 +321,7 @@ void drawMug(cairo_t* cr) {
     cairo_fill(cr);
     ellipse(cr, 49, 12, 39, 6);
     ink(cr, hex(0x5a3420));
+    cairo_restore(cr);
 }
 
 } // namespace art

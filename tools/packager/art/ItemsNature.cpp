@@ -28,6 +28,9 @@ void drawShell(cairo_t* cr) {
 }
 
 void drawFeather(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, -8, 0);
+    reframe(cr, 45, 50, 0.45, 1.05, 0.95);
     cairo_move_to(cr, 34, 98);
     cairo_curve_to(cr, 28, 70, 24, 40, 22, 3);
     cairo_curve_to(cr, 44, 20, 46, 50, 32, 80);
@@ -45,9 +48,14 @@ void drawFeather(cairo_t* cr) {
         cairo_line_to(cr, 12 + i * 0.9, y - 6);
     }
     detail(cr, hex(0x2a4a8a), 0.4);
+    cairo_restore(cr);
 }
 
 void drawApple(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 95, 100.1, 0, 1.053, 1.053);
+    cairo_translate(cr, 0, 2.50);
     cairo_move_to(cr, 47, 22);
     cairo_curve_to(cr, 30, 10, 2, 18, 4, 50);
     cairo_curve_to(cr, 6, 82, 30, 100, 47, 90);
@@ -66,6 +74,7 @@ void drawApple(cairo_t* cr) {
     ellipse(cr, 24, 42, 7, 11);
     setColor(cr, {1, 1, 1}, 0.45);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawFish(cairo_t* cr) {
@@ -331,6 +340,9 @@ void drawAcorn(cairo_t* cr) {
 }
 
 void drawCarrot(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, -5.5, 0);
+    reframe(cr, 50, 56, 0.4, 0.95, 0.95);
     for (double dx : {-12.0, 0.0, 12.0}) {
         cairo_move_to(cr, 25, 30);
         cairo_curve_to(cr, 25 + dx * 0.5, 20, 25 + dx * 1.2, 10, 25 + dx, 2);
@@ -349,6 +361,7 @@ void drawCarrot(cairo_t* cr) {
         cairo_line_to(cr, 24, y + 2);
     }
     detail(cr, hex(0xb05a18), 0.6);
+    cairo_restore(cr);
 }
 
 void drawPinecone(cairo_t* cr) {
@@ -511,9 +524,10 @@ void drawScorpion(cairo_t* cr) {
         cairo_move_to(cr, 50, 66);
         cairo_line_to(cr, 30, y);
         cairo_line_to(cr, 16, y - side * 4);
-        wire(cr, shell, 2.2);
+        wire(cr, shell, 2.8);
         cairo_save(cr);
         cairo_translate(cr, 12, y - side * 4);
+        cairo_scale(cr, 1.2, 1.2);
         cairo_move_to(cr, 6, 0);
         cairo_curve_to(cr, 0, -12, -12, -10, -10, -2);
         cairo_line_to(cr, -2, -1);
@@ -523,7 +537,7 @@ void drawScorpion(cairo_t* cr) {
         ink(cr, shell);
         cairo_restore(cr);
     }
-    ellipse(cr, 78, 70, 30, 12);
+    ellipse(cr, 76, 68, 34, 15);
     ink(cr, shell);
     const double tail[][3] = {
         {108, 66, 9}, {120, 54, 8}, {126, 40, 7}, {124, 26, 6.5}, {114, 16, 6}};

@@ -196,6 +196,10 @@ void drawStrawberry(cairo_t* cr) {
 }
 
 void drawBasket(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 130, 138.8, 0, 1.067, 1.067);
+    cairo_translate(cr, 0, -1.38);
     cairo_move_to(cr, 22, 48);
     cairo_curve_to(cr, 24, -2, 106, -2, 108, 48);
     detail(cr, hex(0x5a3414), 3.2);
@@ -219,6 +223,7 @@ void drawBasket(cairo_t* cr) {
     detail(cr, hex(0x7a4a1e), 0.6);
     roundedRect(cr, 2, 38, 126, 12, 5);
     ink(cr, hex(0xa86a34));
+    cairo_restore(cr);
 }
 
 void drawWatermelon(cairo_t* cr) {

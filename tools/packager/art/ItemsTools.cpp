@@ -16,9 +16,9 @@ const Rgb kAsh = hex(0xc08a4e);
 
 void drawAxe(cairo_t* cr) {
     cairo_save(cr);
-    cairo_translate(cr, 54, 52);
+    cairo_translate(cr, 33.7, 56.8);
     cairo_rotate(cr, 0.62);
-    cairo_scale(cr, 0.88, 0.88);
+    cairo_scale(cr, 0.9, 0.9);
     roundedRect(cr, -5, -44, 10, 96, 5);
     ink(cr, kAsh);
     cairo_move_to(cr, -4, -48);
@@ -108,7 +108,7 @@ void drawPliers(cairo_t* cr) {
 
 void drawScrewdriver(cairo_t* cr) {
     cairo_save(cr);
-    cairo_translate(cr, 35, 50);
+    cairo_translate(cr, 33.6, 50);
     cairo_rotate(cr, 0.42);
     cairo_scale(cr, 0.84, 0.84);
     cairo_translate(cr, 0, -8);
@@ -152,6 +152,8 @@ void drawNails(cairo_t* cr) {
 }
 
 void drawSpiritLevel(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 250, 185, -0.3, 0.737, 0.737);
     roundedRect(cr, 4, 18, 242, 64, 6);
     ink(cr, hex(0xf0c020));
     for (double x : {4.0, 226.0}) {
@@ -175,6 +177,7 @@ void drawSpiritLevel(cairo_t* cr) {
     cairo_move_to(cr, 168, 30);
     cairo_line_to(cr, 218, 30);
     detail(cr, hex(0xfff0a0), 1.2);
+    cairo_restore(cr);
 }
 
 void drawClamp(cairo_t* cr) {
@@ -196,6 +199,10 @@ void drawClamp(cairo_t* cr) {
 }
 
 void drawTapeMeasure(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 110, 121.7, 0, 1.106, 1.106);
+    cairo_translate(cr, 0, -1.00);
     cairo_rectangle(cr, 64, 78, 38, 12);
     ink(cr, hex(0xf8e070));
     for (double x = 70; x < 100; x += 6) {
@@ -213,6 +220,7 @@ void drawTapeMeasure(cairo_t* cr) {
     ink(cr, kToolSteel);
     roundedRect(cr, 60, 8, 18, 12, 3);
     ink(cr, hex(0x3a3a3a));
+    cairo_restore(cr);
 }
 
 void drawPaintCan(cairo_t* cr) {
@@ -263,6 +271,10 @@ void drawOilCan(cairo_t* cr) {
 }
 
 void drawHorseshoe(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 90, 97.4, 0, 1.082, 1.082);
+    cairo_translate(cr, 0, -5.75);
     cairo_move_to(cr, 77, 10);
     cairo_line_to(cr, 77, 56);
     cairo_arc(cr, 45, 56, 32, 0, M_PI);
@@ -279,6 +291,7 @@ void drawHorseshoe(cairo_t* cr) {
     }
     setColor(cr, hex(0x2a2e34));
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 } // namespace art
