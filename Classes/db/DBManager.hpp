@@ -29,8 +29,8 @@ class DBManager {
     /// start-up repairs a damaged file there, `ProgressRepair::prepare`).
     static void initialize(const std::function<void(const std::string& path)>& beforeOpen);
     /// Closes the connection and forgets the first `initialize`, so the next one asks the
-    /// host again. For tests only: the game keeps its one connection for the whole process.
-    static void resetForTests();
+    /// host again; the game context does it when it is torn down.
+    static void shutdown();
     /// Closes the connection when the game ends; every later operation fails quietly, as
     /// with no database, and `initialize` does not open it again.
     static void close();

@@ -30,6 +30,13 @@ void ResourceContainer::init() {
     addItem(8, "loading.png", eng::Size(150.0f, 60.0f));
 }
 
+void ResourceContainer::shutdown() {
+    if (mResources) {
+        mResources->release();
+        mResources = nullptr;
+    }
+}
+
 void ResourceContainer::addItem(int id, const char* name, const eng::Size& size) {
     assert(mResources && "no registry: call ResourceContainer::initialize first");
     mResources->setObject(ResourceItem::create(name, size), id);
