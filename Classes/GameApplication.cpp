@@ -1,5 +1,6 @@
 #include "Classes/GameApplication.hpp"
 
+#include "Classes/GameContext.hpp"
 #include "Classes/db/DBManager.hpp"
 #include "Classes/db/ProgressRepair.hpp"
 #include "Classes/game/GameScene.hpp"
@@ -8,11 +9,7 @@
 #include "Classes/menu/GameMenu.hpp"
 #include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/PauseMenu.hpp"
-#include "Classes/menu/level/LevelMenu.hpp"
-#include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/PackageCheck.hpp"
-#include "Classes/utils/ResourceContainer.hpp"
-#include "Classes/utils/SettingsManager.hpp"
 #include "Classes/utils/SoundManager.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/runtime/Director.hpp"
@@ -34,13 +31,10 @@ constexpr const char* kProgressTemplate = "db/progress.sqlite";
 //  2. frame-rate statistics off
 //  3. animation interval 1/60 s
 //  3a. a damaged package named once (PackageCheck)
-//  4. SettingsManager::initialize
-//  5. GlobalUtility::initialize
-//  6. SoundManager::initialize
-//  7. ResourceContainer::initialize
-//  8. DBManager::initialize, a damaged progress file first repaired (ProgressRepair)
-//  9. LevelMenu::initialize
-// 10. MenuManager::initialize with no scene delegate
+//  4.–10. the game's context (GameContext::open, which keeps this order):
+//      SettingsManager, GlobalUtility, SoundManager, ResourceContainer, DBManager (a
+//      damaged progress file first repaired, ProgressRepair), LevelMenu, MenuManager with
+//      no scene delegate
 // 11. the main menu's scene runs as the first scene
 bool GameApplication::applicationDidFinishLaunching() {
     // before the host parses a --script file, which may use them; a second launch in one
@@ -50,16 +44,12 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(kAnimationInterval);
     PackageCheck::run();
-    SettingsManager::initialize();
-    GlobalUtility::initialize();
-    SoundManager::initialize();
-    ResourceContainer::initialize();
-    DBManager::initialize([](const std::string& path) {
+    GameContext::Options services;
+    services.beforeOpenProgress = [](const std::string& path) {
         ProgressRepair::prepare(
             path, eng::FileUtils::getInstance().fullPathForFilename(kProgressTemplate));
-    });
-    LevelMenu::initialize();
-    MenuManager::initialize();
+    };
+    GameContext::open(services);
     director->runWithScene(GameMenu::scene());
     return true;
 }

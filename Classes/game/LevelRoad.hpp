@@ -36,12 +36,12 @@ class Scene;
 /// others go on to them. A second `start` while the road runs is refused. Should the screen
 /// that started it leave before a level is built, the hold ends with the next frame.
 ///
-/// One road per process, made on first use and kept until `shutdown`; it watches every
-/// frame while it exists. Main thread only; the level menu must exist for a level to be
-/// built.
+/// One road per game context, made on first use and dropped by `shutdown` when the context
+/// is torn down (`GameContext::close`); it watches every frame while it exists. Main thread
+/// only; the level menu must exist for a level to be built.
 class LevelRoad : public eng::TargetedTouchDelegate, public eng::FrameObserver {
   public:
-    /// The road of the process, made on first use.
+    /// The road of the context, made on first use.
     static LevelRoad& shared();
     /// Drops the road, ending a hold it keeps; the next use makes a new one.
     static void shutdown();

@@ -57,6 +57,18 @@ bool MenuManager::init() {
     return true;
 }
 
+void MenuManager::shutdown() {
+    MenuContainer::reset();
+    if (mMenuManager) {
+        mMenuManager->release();
+        mMenuManager = nullptr;
+    }
+    if (mBottomSceneMenu) {
+        mBottomSceneMenu->release();
+        mBottomSceneMenu = nullptr;
+    }
+}
+
 void MenuManager::initialize(SceneDelegate* sceneDelegate) {
     MenuContainer::reset();
     if (mMenuManager && sceneDelegate) {

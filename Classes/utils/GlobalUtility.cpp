@@ -29,6 +29,11 @@ void GlobalUtility::initialize() {
     globalUtility->mHeightAds = HostPlatform::getAdsHeight().value_or(0.0f);
 }
 
+void GlobalUtility::shutdown() {
+    delete globalUtility;
+    globalUtility = nullptr;
+}
+
 void GlobalUtility::initScreenSize() {
     GlobalUtility& self = instance();
     const eng::Size win = eng::Director::getInstance()->getWinSize();

@@ -24,6 +24,9 @@ class GlobalUtility {
     /// Creates the instance, reads the window size and asks the host for the banner height.
     /// Later calls do nothing.
     static void initialize();
+    /// Forgets the metrics; the next `initialize` measures the screen again (the game context
+    /// does it when it is torn down).
+    static void shutdown();
     /// Reads the director's window size into the screen size and the scale factor.
     static void initScreenSize();
     /// Asks the host for the banner height again; keeps the old one when no host answers.

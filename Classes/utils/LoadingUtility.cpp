@@ -1,7 +1,7 @@
 #include "Classes/utils/LoadingUtility.hpp"
 
-#include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/scene/LoadingOverlay.hpp"
+#include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/ResourceItem.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
@@ -31,6 +31,13 @@ void LoadingUtility::initialize() {
         return;
     }
     mLoadingUtility = utility;
+}
+
+void LoadingUtility::shutdown() {
+    if (mLoadingUtility) {
+        mLoadingUtility->release();
+        mLoadingUtility = nullptr;
+    }
 }
 
 void LoadingUtility::show(eng::Node* target, eng::CallHandler callback) {

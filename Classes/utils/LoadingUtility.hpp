@@ -22,7 +22,8 @@ class LoadingOverlay;
 /// Input is held by the road that shows it (`LevelRoad`), from the tap to the new level's
 /// first frame.
 ///
-/// One instance, `mLoadingUtility`, made on first use, retained and kept for the process; it
+/// One instance, `mLoadingUtility`, made on first use, retained and kept until the game
+/// context is torn down; it
 /// retains the overlay, which holds the image. The target is not retained: the sequence runs
 /// on it, so its clean-up stops the sequence. Main thread only; the screen metrics and the
 /// image registry must exist.
@@ -33,6 +34,8 @@ class LoadingUtility : public eng::Ref {
 
     /// Creates, retains and sets up the instance when it does not exist; otherwise nothing.
     static void initialize();
+    /// Lets go of the instance; the game context does it when it is torn down.
+    static void shutdown();
     /// Shows the overlay on `target`, then runs `callback` on it (see the class notes). Needs
     /// a target and an instance that could be set up: a broken precondition stops a debug
     /// build, and a release build refuses (`ENG_PRECONDITION`), the callback not run.

@@ -33,6 +33,13 @@ void ResourceContainer::init() {
     addItem(8, "loading.png", eng::Size(150.0f, 60.0f));
 }
 
+void ResourceContainer::shutdown() {
+    if (mResources) {
+        mResources->release();
+        mResources = nullptr;
+    }
+}
+
 void ResourceContainer::addItem(int id, const char* name, const eng::Size& size) {
     if (!ENG_PRECONDITION(mResources, kNoRegistry)) {
         return;

@@ -141,7 +141,7 @@ void LevelMenu::raiseNoLevels() {
                       __LINE__);
 }
 
-void LevelMenu::resetForTests() {
+void LevelMenu::shutdown() {
     if (mScene) {
         mScene->release();
     }

@@ -193,7 +193,7 @@ TEST(ProgressRepair, EarlierDamagedFilesAreNeverOverwritten) {
 // what the repair did; what it said goes to stderr.
 Outcome startTheGame() {
     Outcome outcome = Outcome::Unrepaired;
-    DBManager::resetForTests();
+    DBManager::shutdown();
     DBManager::initialize(
         [&](const std::string& p) { outcome = ProgressRepair::prepare(p, templatePath()); });
     return outcome;
@@ -243,7 +243,7 @@ TEST(ProgressRepair, ALockAtStartIsWaitedForNeverTakenForDamage) {
         EXPECT_EQ(readByTheGame(), std::vector<std::string>{"3|1"});
         EXPECT_EQ(contents(path), before);
         EXPECT_FALSE(fs::exists(path + ".damaged"));
-        DBManager::resetForTests();
+        DBManager::shutdown();
     }
 }
 
@@ -319,7 +319,7 @@ TEST(ProgressRepair, ACommitCutOffByAKillIsRolledBackNotSetAside) {
     const std::string kept = *generations.begin();
     EXPECT_TRUE(kept == std::to_string(committed) || kept == std::to_string(committed + 1))
         << "kept generation " << kept << ", last committed " << committed;
-    DBManager::resetForTests();
+    DBManager::shutdown();
 }
 
 // Read-only to a player; the root that runs CI may write anywhere, so the check runs as

@@ -247,7 +247,7 @@ class GlLevelRoadFinishing : public GlLevelRoad,
         std::ofstream(stages) << "<stages><stage><level location=\"small\" start=\"0\" "
                                  "end=\"5\"/><level location=\"small\" start=\"6\" "
                                  "end=\"11\"/></stage></stages>";
-        LevelMenu::resetForTests();
+        LevelMenu::shutdown();
         LevelMenu::initialize();
         ASSERT_EQ(menuTiles().size(), 2u);
     }

@@ -2,7 +2,7 @@
 #include "Classes/utils/LoadingUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "engine/scene/Sprite.hpp"
-#include "tests/game/ProcessLeftovers.hpp"
+#include "tests/game/GameContextFixture.hpp"
 #include "tests/game/RecordingWriter.hpp"
 #include "tests/game/scene/GlWidgetFixture.hpp"
 
@@ -42,10 +42,8 @@ class GlLoadingUtility : public GlWidgetTest {
         if (HasFatalFailure()) {
             return;
         }
-        const char* package = std::getenv("HO_TEST_PACKAGE_DIR");
-        if (!package || !std::filesystem::exists(std::filesystem::path(package) / "loading.png")) {
-            GTEST_SKIP() << "no built package: build the app_package target";
-        }
+        HO_SKIP_WITHOUT_PACKAGE("loading.png")
+        const std::string package = game_test_support::builtPackage("loading.png");
         eng::FileUtils::getInstance().setPackageRoot(package);
         useWindow({480, 320});
         ResourceContainer::initialize();
@@ -53,7 +51,8 @@ class GlLoadingUtility : public GlWidgetTest {
         harness->root->addChild(screen);
     }
     void TearDown() override {
-        forgetProcessLeftovers();
+        LoadingUtility::shutdown();
+        ResourceContainer::shutdown();
         screen = nullptr;
         GlWidgetTest::TearDown();
     }
