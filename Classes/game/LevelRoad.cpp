@@ -116,7 +116,7 @@ void LevelRoad::releaseInput() {
 
 void LevelRoad::arrive() {
     const bool pause = mPauseOnArrival;
-    eng::Scene* scene = mArrival.get();
+    const eng::RefPtr<eng::Scene> scene = mArrival;
     releaseInput();
     if (!pause || scene->getChildrenCount() == 0) {
         return;

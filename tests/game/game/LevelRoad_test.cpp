@@ -10,6 +10,7 @@
 #include "Classes/utils/LoadingUtility.hpp"
 #include "engine/input/BackKeyDispatcher.hpp"
 #include "engine/scene/Menu.hpp"
+#include "engine/scene/Sprite.hpp"
 #include "tests/game/game/GameSceneFixture.hpp"
 
 #include <fstream>
@@ -386,6 +387,37 @@ TEST_F(GlLevelRoad, GoingToTheBackgroundOnTheWayPausesTheLevelThatArrives) {
             }
         }
     }
+}
+
+} // namespace game_test
+
+namespace game_test {
+
+// The hold swallows new touches only: a finger already on the picture when skip is tapped
+// still ends where it was (a miss mark). And a road whose screen leaves before a level is
+// built lets input go with the next frame.
+TEST_F(GlLevelRoad, TheHoldLetsHeldTouchesEndAndEndsWhenItsScreenLeaves) {
+    openLevel(0);
+    GameScene* game = gameScene();
+    const eng::Point free = onNoItem(game, frameOf(game->getCenterLayer()));
+    press(1, free);
+    tap(columnButton(0));
+    ASSERT_TRUE(LevelRoad::isRunning());
+    ASSERT_FALSE(game->getCancelledIcon()->isVisible());
+    lift(1);
+    EXPECT_TRUE(game->getCancelledIcon()->isVisible()) << "the held finger ended on the picture";
+    untilArrived(game);
+
+    fresh();
+    director()->runWithScene(LevelMenu::scene());
+    frames(1);
+    tap(tileButton(0));
+    director()->replaceScene(GameMenu::scene());
+    frames(1);
+    EXPECT_FALSE(LevelRoad::isRunning());
+    EXPECT_TRUE(director()->getBackKeyDispatcher()->isDispatchEvents());
+    frames(kRoadFrames);
+    EXPECT_STREQ(screenNode()->getClassName(), "GameMenu") << "no level was started";
 }
 
 } // namespace game_test

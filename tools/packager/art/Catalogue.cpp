@@ -142,7 +142,7 @@ const ItemKind kKinds[] = {
     {"helmet", 0.9, drawHelmet, kRestStands},
     // winter
     {"mitten", 0.75, drawMitten, kRestLies | kRestHangs},
-    {"sled", 1.96, drawSled, kRestStands | kRestLies},
+    {"sled", 2.19, drawSled, kRestStands | kRestLies},
     {"ice_skate", 1.30, drawIceSkate, kRestStands | kRestHangs},
     {"gingerbread", 0.85, drawGingerbread, kRestLies},
     {"candy_cane", 0.60, drawCandyCane, kRestHangs | kRestLies},

@@ -1,7 +1,9 @@
 #pragma once
 // The item catalogue's drawings. Each draws one object into its natural box of
 // (100 * aspect) x 100 units at the origin, y down, using the context's line width for its
-// outline, so the looks can scale, tint and shade it as they need.
+// outline, so the looks can scale, tint and shade it as they need. The box fits the drawing:
+// a kind that stands has its base on the box's bottom edge, one that hangs its hanging point
+// on the top edge, and what shows is never thinner than 0.4 or wider than 2.5 of its height.
 
 #include "Paint.hpp"
 

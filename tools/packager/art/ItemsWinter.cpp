@@ -43,29 +43,31 @@ void drawMitten(cairo_t* cr) {
 }
 
 void drawSled(cairo_t* cr) {
-    // fitted so its base or hanging top meets the box
     cairo_save(cr);
-    reframe(cr, 170, 195.7, 0, 1.151, 1.151);
-    cairo_translate(cr, 0, 1.00);
-    cairo_move_to(cr, 8, 86);
-    cairo_line_to(cr, 146, 86);
-    cairo_curve_to(cr, 164, 86, 168, 70, 158, 62);
-    cairo_curve_to(cr, 150, 56, 142, 64, 148, 70);
-    rod(cr, hex(0x9aa2ac), 5);
-    for (double x : {30.0, 70.0, 110.0, 138.0}) {
-        cairo_move_to(cr, x, 50);
-        cairo_line_to(cr, x, 86);
+    reframe(cr, 170, 219, 0, 1.289, 1.289);
+    cairo_translate(cr, 0, -9.8);
+    cairo_move_to(cr, 150, 40);
+    cairo_curve_to(cr, 162, 54, 166, 76, 156, 96);
+    detail(cr, hex(0xc8a468), 1.4);
+    cairo_move_to(cr, 6, 90);
+    cairo_line_to(cr, 136, 90);
+    cairo_curve_to(cr, 168, 90, 170, 40, 146, 30);
+    cairo_curve_to(cr, 132, 26, 128, 46, 142, 48);
+    rod(cr, hex(0x9aa2ac), 7);
+    for (double x : {24.0, 58.0, 92.0, 122.0}) {
+        cairo_move_to(cr, x, 46);
+        cairo_line_to(cr, x, 88);
     }
-    rod(cr, hex(0x8a5430), 6);
-    for (double y : {28.0, 42.0}) {
-        roundedRect(cr, 12, y, 140, 12, 4);
-        ink(cr, hex(0xc0783a));
+    rod(cr, hex(0x8a5430), 7);
+    roundedRect(cr, 8, 44, 138, 9, 3);
+    ink(cr, hex(0x8a5430));
+    roundedRect(cr, 8, 24, 138, 20, 5);
+    ink(cr, hex(0xc8382e));
+    for (double x = 31; x < 140; x += 23) {
+        cairo_move_to(cr, x, 27);
+        cairo_line_to(cr, x, 41);
     }
-    roundedRect(cr, 10, 50, 144, 10, 3);
-    ink(cr, hex(0xa8622e));
-    cairo_move_to(cr, 152, 34);
-    cairo_curve_to(cr, 162, 30, 168, 16, 160, 8);
-    detail(cr, hex(0xd8c090), 1.6);
+    detail(cr, hex(0x7a1a14), 0.8);
     cairo_restore(cr);
 }
 
