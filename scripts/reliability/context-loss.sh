@@ -6,7 +6,7 @@
 # may not grow by more than LIMIT_KB (default 512) from losses 10-17 (pools settled) to the
 # last eight. The heap in use leaves out the free heap not handed back and the pages of the
 # driver's pools, which swing the resident set by -5 to +12 MB between runs of the same
-# build; it grew by 0-1 kB in each of four runs, and 6 kB kept per loss would pass the
+# build; it grew by 0-2 kB in each of five runs, and 6 kB kept per loss would pass the
 # limit. The resident set is printed beside it. LOSSES is 20 or more.
 #   scripts/reliability/context-loss.sh [LOSSES] [PRESET]   (PRESET default: debug)
 set -euo pipefail
