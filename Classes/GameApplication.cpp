@@ -1,17 +1,15 @@
 #include "Classes/GameApplication.hpp"
 
+#include "Classes/GameContext.hpp"
 #include "Classes/db/DBManager.hpp"
 #include "Classes/db/ProgressRepair.hpp"
 #include "Classes/game/GameScene.hpp"
+#include "Classes/game/LevelRoad.hpp"
 #include "Classes/game/PlayCommands.hpp"
 #include "Classes/menu/GameMenu.hpp"
 #include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/PauseMenu.hpp"
-#include "Classes/menu/level/LevelMenu.hpp"
-#include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/PackageCheck.hpp"
-#include "Classes/utils/ResourceContainer.hpp"
-#include "Classes/utils/SettingsManager.hpp"
 #include "Classes/utils/SoundManager.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/runtime/Director.hpp"
@@ -33,13 +31,10 @@ constexpr const char* kProgressTemplate = "db/progress.sqlite";
 //  2. frame-rate statistics off
 //  3. animation interval 1/60 s
 //  3a. a damaged package named once (PackageCheck)
-//  4. SettingsManager::initialize
-//  5. GlobalUtility::initialize
-//  6. SoundManager::initialize
-//  7. ResourceContainer::initialize
-//  8. DBManager::initialize, a damaged progress file first repaired (ProgressRepair)
-//  9. LevelMenu::initialize
-// 10. MenuManager::initialize with no scene delegate
+//  4.–10. the game's context (GameContext::open, which keeps this order):
+//      SettingsManager, GlobalUtility, SoundManager, ResourceContainer, DBManager (a
+//      damaged progress file first repaired, ProgressRepair), LevelMenu, MenuManager with
+//      no scene delegate
 // 11. the main menu's scene runs as the first scene
 bool GameApplication::applicationDidFinishLaunching() {
     // before the host parses a --script file, which may use them; a second launch in one
@@ -49,26 +44,25 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(kAnimationInterval);
     PackageCheck::run();
-    SettingsManager::initialize();
-    GlobalUtility::initialize();
-    SoundManager::initialize();
-    ResourceContainer::initialize();
-    DBManager::initialize([](const std::string& path) {
+    GameContext::Options services;
+    services.beforeOpenProgress = [](const std::string& path) {
         ProgressRepair::prepare(
             path, eng::FileUtils::getInstance().fullPathForFilename(kProgressTemplate));
-    });
-    LevelMenu::initialize();
-    MenuManager::initialize();
+    };
+    GameContext::open(services);
     director->runWithScene(GameMenu::scene());
     return true;
 }
 
-// A level in play with no overlay open comes back with the pause menu shown. A progress write
-// that a lock kept back is tried again: the process may not come back.
+// A level in play with no overlay open comes back with the pause menu shown; one on its
+// way is not in play yet and gets the pause menu once it is. A progress write that a lock
+// kept back is tried again: the process may not come back.
 void GameApplication::applicationDidEnterBackground() {
     eng::Director* director = eng::Director::getInstance();
     eng::Scene* running = director->getRunningScene();
-    if (running && running->getChildrenCount() > 0) {
+    if (LevelRoad::isRunning()) {
+        LevelRoad::pauseOnArrival();
+    } else if (running && running->getChildrenCount() > 0) {
         GameScene* game = dynamic_cast<GameScene*>(running->getChildren()->at<eng::Node>(0));
         if (game && game->getActive()) {
             MenuManager::showMenu(PauseMenu::kId);

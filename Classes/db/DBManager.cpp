@@ -96,7 +96,7 @@ void DBManager::close() {
     mDatabase.reset();
 }
 
-void DBManager::resetForTests() {
+void DBManager::shutdown() {
     std::lock_guard<std::mutex> lock(mMutex);
     mInitialized = false;
     mPath.clear();

@@ -46,8 +46,8 @@ class DBManager {
     /// start-up repairs a damaged file there, `ProgressRepair::prepare`).
     static void initialize(const std::function<void(const std::string& path)>& beforeOpen);
     /// Closes the connection and forgets the first `initialize`, so the next one asks the
-    /// host again. For tests only: the game keeps its one connection for the whole process.
-    static void resetForTests();
+    /// host again; the game context does it when it is torn down.
+    static void shutdown();
     /// Tries the kept writes again, waiting for a lock as any operation does. The game calls it
     /// when it goes to the background.
     static void storeKeptWrites();

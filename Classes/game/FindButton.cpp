@@ -39,6 +39,10 @@ std::string FindButton::nameFor(const char* prefix, const char* format, std::uin
     return std::string(prefix) + name;
 }
 
+int FindButton::getPressId() const {
+    return static_cast<int>(mId);
+}
+
 void FindButton::describe(eng::PropertyWriter& writer) const {
     writer.writeInt("itemId", mId);
     const eng::Rect r = rect();

@@ -50,6 +50,8 @@ class FindButton : public Button, public ZoomNode {
     /// Scene dumps name the item: its id, its touch rectangle in world coordinates and
     /// whether it can still be found.
     void describe(eng::PropertyWriter& writer) const override;
+    /// The item id: a script presses "FindButton 7".
+    int getPressId() const override;
 
     /// The item's id.
     virtual std::uint32_t getId() const;

@@ -8,13 +8,13 @@
 #include "Classes/game/FindButton.hpp"
 #include "Classes/game/FindItem.hpp"
 #include "Classes/game/GameSceneMenu.hpp"
+#include "Classes/game/LevelRoad.hpp"
 #include "Classes/game/PanZoomLayer.hpp"
 #include "Classes/menu/MenuContainer.hpp"
 #include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/menu/level/LevelMenuItem.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
-#include "Classes/utils/LoadingUtility.hpp"
 #include "Classes/utils/PackageCheck.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/ResourceItem.hpp"
@@ -42,6 +42,8 @@
 namespace {
 
 constexpr int kContainerCount = 6;
+static_assert(kContainerCount == SceneDelegate::kOverlayContainer + 1,
+              "the last container takes the overlay menus");
 constexpr int kCenterContainer = 1;
 constexpr int kFrameContainer = 2;
 constexpr int kCancelIconResource = 7;
@@ -54,10 +56,6 @@ constexpr int kHintSound = 1;
 constexpr int kLevelCompleteSound = 2;
 constexpr std::uint32_t kCompleteMenu = 0;
 constexpr std::uint32_t kPauseMenu = 1;
-
-eng::Color4F toColor4F(const eng::Color4B& c) {
-    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-}
 
 } // namespace
 
@@ -301,7 +299,7 @@ void GameScene::pressFindButton(eng::Ref* sender) {
     }
     mFindItems->removeObjectForKey(id);
     if (mFindItems->count() == 0) {
-        runAction(eng::Sequence::create(
+        mFinishing = runAction(eng::Sequence::create(
             eng::DelayTime::create(2.0f),
             eng::CallFunc::create(this, eng::callHandler(&GameScene::gameComplete))));
     }
@@ -314,22 +312,31 @@ void GameScene::showParticle(FindButton* button, float duration, const eng::Colo
     burst->setTexture(eng::TextureCache::getInstance().addImage(
         eng::FileUtils::getInstance().fullPathForFilename("star.png")));
     burst->setAutoRemoveOnFinish(true);
+    // 228 stars a second: a find's 0.8 s throws about 180 of them, the hint's 3 s fills the
+    // 500 the system holds
     burst->setEmissionRate(228);
     burst->setEmitterMode(eng::ParticleSystem::EmitterMode::Gravity);
     burst->setTotalParticles(kBurstParticles);
+    // the stars move with the photograph (the parent) when it pans or zooms
     burst->setPositionType(eng::ParticleSystem::PositionType::Relative);
+    // stars of 6 to 10 design units, each living up to 2 s, so the burst thins out gradually
     burst->setStartSize(GlobalUtility::applyDimension(8));
     burst->setStartSizeVar(GlobalUtility::applyDimension(2));
     burst->setLife(1.0f);
     burst->setLifeVar(1.0f);
+    // a fountain: thrown upwards within 30 degrees either side, then pulled down again
     burst->setAngle(90);
     burst->setAngleVar(30);
     burst->setGravity({0, -90});
+    // an outward push that varies a lot from star to star, so the fountain does not look combed
     burst->setRadialAccel(20);
     burst->setRadialAccelVar(50);
+    // thrown at 40 to 80 design units a second: the burst stays around the item it marks
     burst->setSpeed(GlobalUtility::applyDimension(60));
     burst->setSpeedVar(GlobalUtility::applyDimension(20));
-    const eng::Color4F c = toColor4F(color);
+    // one colour from start to end: the stars keep their hue, and additive blending lights up
+    // where they overlap
+    const eng::Color4F c(color);
     burst->setStartColor(c);
     burst->setStartColorVar(c);
     burst->setEndColor(c);
@@ -342,6 +349,7 @@ void GameScene::showParticle(FindButton* button, float duration, const eng::Colo
 }
 
 void GameScene::gameComplete() {
+    mFinishing = nullptr;
     mLevelComplete = 1;
     LevelMenu::updateOpened(true);
     MenuManager::showMenu(kCompleteMenu);
@@ -400,27 +408,48 @@ void GameScene::pause() {
 }
 
 bool GameScene::skipLevel() {
-    LevelMenu::updateOpened(false);
+    // the current tile is already the next level's while the road runs
+    if (LevelRoad::isRunning()) {
+        return true;
+    }
+    // every item found: the level counts as completed, not skipped
+    if (mFinishing) {
+        storeFinishedLevel();
+    } else {
+        LevelMenu::updateOpened(false);
+    }
     return nextLevel();
 }
 
 bool GameScene::nextLevel() {
+    if (LevelRoad::isRunning()) {
+        return true;
+    }
+    storeFinishedLevel();
     if (mLevelComplete != 1) {
         LevelMenu::updateNextLevelMenuItem();
     }
-    LevelMenu::setCurrentLevelMenuItem(LevelMenu::nextLevelMenuItem());
-    LoadingUtility::show(this, eng::callHandler(&GameScene::goGame));
+    LevelRoad::start(this, eng::callHandler(&GameScene::goGame), LevelMenu::nextLevelMenuItem());
     return true;
 }
 
 void GameScene::levelMenu() {
+    storeFinishedLevel();
     eng::Director::getInstance()->replaceScene(LevelMenu::scene());
 }
 
 void GameScene::goGame() {
-    if (LevelMenu* menu = LevelMenu::instance()) {
-        runAction(eng::CallFunc::create(menu, eng::callHandler(&LevelMenu::goGame)));
+    LevelRoad::hop(this);
+}
+
+void GameScene::storeFinishedLevel() {
+    if (!mFinishing) {
+        return;
     }
+    stopAction(mFinishing);
+    mFinishing = nullptr;
+    mLevelComplete = 1;
+    LevelMenu::updateOpened(true);
 }
 
 void GameScene::touchesBegan(eng::Set* /*touches*/, eng::Event* /*event*/) {
@@ -483,6 +512,10 @@ void GameScene::deactivateDelegates() {
     Scene::deactivateDelegates();
 }
 
+LevelActions* GameScene::levelActions() {
+    return this;
+}
+
 void GameScene::registerWithTouchDispatcher() {
     activateDelegates();
 }
@@ -500,6 +533,7 @@ void GameScene::cleanup() {
     mFindButtons = nullptr;
     mLevelMenuItem = nullptr;
     mGameSceneMenu = nullptr;
+    mFinishing = nullptr;
     removeAllChildrenWithCleanup(true);
     Scene::cleanup();
 }

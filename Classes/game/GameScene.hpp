@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/game/ZoomLayerDelegate.hpp"
+#include "Classes/scene/LevelActions.hpp"
 #include "Classes/scene/Scene.hpp"
 #include "engine/base/Color.hpp"
 #include "engine/base/Dictionary.hpp"
@@ -8,6 +9,9 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/scene/PropertyWriter.hpp"
 
+namespace eng {
+class Action;
+}
 class FindButton;
 class GameSceneMenu;
 class LevelMenuItem;
@@ -52,12 +56,17 @@ class Sprite;
 /// and every action and timer that existed when it opened is frozen (the pending end of the
 /// level included).
 ///
+/// The finishing sequence belongs to the scene: moving on before it ends (skip, next, the
+/// level menu) stops it and stores the level as completed at once, and leaving the scene
+/// stops it, so `gameComplete` only ever stores the level this scene shows, and a level
+/// whose items are all found is stored as completed whatever the player presses next.
+///
 /// Items whose pictures cannot be read are left out of the level: not drawn, not listed,
 /// not touchable; the others can still all be found.
 ///
 /// Ownership: the layers, sprites and buttons belong to the scene graph; the scene retains
 /// the level tile, the button column and both dictionaries until it is cleaned up.
-class GameScene : public Scene, public ZoomLayerDelegate {
+class GameScene : public Scene, public ZoomLayerDelegate, public LevelActions {
   public:
     /// A new engine scene whose only child is `create(levelMenuItem)`; an empty one when the
     /// game scene cannot be made.
@@ -92,7 +101,7 @@ class GameScene : public Scene, public ZoomLayerDelegate {
     eng::Layer* getRightLayer() const;
 
     /// Selector of every `FindButton`: finds its item (burst, fade, list, sound) and, after
-    /// the last one, starts the 2 s delay before `gameComplete`.
+    /// the last one, starts the 2 s delay before `gameComplete` (the finishing sequence).
     void pressFindButton(eng::Ref* sender);
     /// A star burst of `duration` seconds in `color` on `button`'s centre, in the pan-zoom
     /// layer so it follows pan and zoom.
@@ -108,13 +117,15 @@ class GameScene : public Scene, public ZoomLayerDelegate {
     void zoom();
     /// Opens the pause menu.
     void pause();
-    /// Stores the level as passed and moves on to the next one; always true.
+    /// Stores the level as passed (as completed when every item is found) and moves on to
+    /// the next one; always true. Nothing while a level is on its way (`LevelRoad`).
     bool skipLevel();
-    /// Moves on to the next level through the loading overlay; always true.
-    bool nextLevel();
+    /// Moves on to the next level through the level road; always true. Nothing while a level
+    /// is on its way.
+    bool nextLevel() override;
     /// Replaces the running scene with the level menu.
-    void levelMenu();
-    /// Called by the loading overlay: lets the level menu start the current level.
+    void levelMenu() override;
+    /// Called by the loading overlay: the road's hop to the level menu's `goGame`.
     void goGame();
 
     void touchesBegan(eng::Set* touches, eng::Event* event) override;
@@ -132,6 +143,8 @@ class GameScene : public Scene, public ZoomLayerDelegate {
     void activateDelegates() override;
     /// Input off and every timer and action frozen.
     void deactivateDelegates() override;
+    /// The scene itself: the overlays' next and menu buttons act on this level.
+    LevelActions* levelActions() override;
     /// Runs `activateDelegates`: the scene registers itself with the touch dispatcher.
     void registerWithTouchDispatcher() override;
     /// Lets go of the dictionaries, the column, the level tile and every child, then cleans
@@ -154,6 +167,9 @@ class GameScene : public Scene, public ZoomLayerDelegate {
     eng::Dictionary* getFindButtons() const { return mFindButtons.get(); }
 
   private:
+    /// Stops a finishing sequence still under way and stores the level as completed.
+    void storeFinishedLevel();
+
     int mLevelComplete = 0;
     eng::Layer* mLeftLayer = nullptr;
     eng::Layer* mTopLayer = nullptr;
@@ -169,4 +185,6 @@ class GameScene : public Scene, public ZoomLayerDelegate {
     bool mTapPending = false;
     bool mActive = false;
     eng::RefPtr<GameSceneMenu> mGameSceneMenu;
+    // the delay before `gameComplete`, from the last find until it runs or is stopped
+    eng::RefPtr<eng::Action> mFinishing;
 };

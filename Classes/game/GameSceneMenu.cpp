@@ -4,6 +4,7 @@
 #include "Classes/game/HintMenuItem.hpp"
 #include "Classes/scene/SceneItem.hpp"
 #include "Classes/scene/TiledSpriteButton.hpp"
+#include "Classes/scene/WidgetName.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/ResourceItem.hpp"
@@ -68,6 +69,7 @@ bool GameSceneMenu::init(GameScene* gameScene, const eng::Size& size) {
         if (mButtonSize == eng::Size()) {
             mButtonSize = button->getContentSize();
         }
+        button->setName(WidgetName::forStrip(item->getButtonName()));
         button->setPosition(x, y);
         y += gap + button->getContentSize().height;
         column->addChild(button);
@@ -78,6 +80,7 @@ bool GameSceneMenu::init(GameScene* gameScene, const eng::Size& size) {
     auto* hintItem = static_cast<SceneItem*>(mSceneItems->lastObject());
     HintMenuItem* hintButton = HintMenuItem::create(hintItem->getButtonName(), {side, side},
                                                     kHintRecharge, this, hintItem->getSelector());
+    hintButton->setName(WidgetName::forStrip(hintItem->getButtonName()));
     hintButton->setPosition(x, hp - hintButton->getContentSize().height);
     column->addChild(hintButton);
     gameScene->registerTouchArea(hintButton);

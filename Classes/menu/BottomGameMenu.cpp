@@ -2,6 +2,7 @@
 
 #include "Classes/HostPlatform.hpp"
 #include "Classes/scene/MenuItemToggle.hpp"
+#include "Classes/scene/WidgetName.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/MenuItemSprite.hpp"
@@ -38,6 +39,7 @@ bool BottomGameMenu::init(eng::Node* parent) {
     button->setAnchorPoint(eng::Point(0, 0));
     button->setPosition(getBorder(), getSoundMenuItem()->getPosition().y);
     button->setTag(kLeaderboardTag);
+    button->setName(WidgetName::kLeaderboardButton);
     getMenu()->addChild(button);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/scene/MenuItemToggle.hpp"
 #include "Classes/scene/TiledMenuItem.hpp"
+#include "Classes/scene/WidgetName.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/ResourceItem.hpp"
@@ -29,6 +30,7 @@ bool BottomMenu::init(eng::Node* parent) {
     }
     mSoundMenuItem = TiledMenuItem<eng::MenuItemSprite, eng::Sprite>::createToggle(
         entry->getName(), entry->getSize(), this, eng::objectHandler(&BottomMenu::sound));
+    mSoundMenuItem->setName(WidgetName::kSoundButton);
     mSoundMenuItem->setAnchorPoint(eng::Point(0, 0));
     mMenu = eng::Menu::create({mSoundMenuItem});
     mMenu->setPosition(0, 0);

@@ -1,18 +1,19 @@
 #include "Classes/menu/CompleteMenu.hpp"
 
-#include "Classes/game/GameScene.hpp"
 #include "Classes/menu/MenuManager.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
+#include "Classes/scene/LevelActions.hpp"
+#include "Classes/scene/SceneDelegate.hpp"
 #include "Classes/scene/SceneItem.hpp"
 #include "engine/base/Array.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/PropertyWriter.hpp"
 
-CompleteMenu* CompleteMenu::create() {
-    return eng::create<CompleteMenu>();
+CompleteMenu* CompleteMenu::create(BottomSceneMenu* bar) {
+    return eng::create<CompleteMenu>(bar);
 }
 
-bool CompleteMenu::init() {
+bool CompleteMenu::init(BottomSceneMenu* bar) {
     if (!mDescriptors) {
         mDescriptors = eng::Array::create();
         mDescriptors->addObject(
@@ -20,7 +21,7 @@ bool CompleteMenu::init() {
         mDescriptors->addObject(
             SceneItem::create(1, "btn_next.png", eng::objectHandler(&CompleteMenu::nextLevel)));
     }
-    return MenuScene::init(mDescriptors) && addCaption("menu.complete");
+    return MenuScene::init(mDescriptors, bar) && addCaption("menu.complete");
 }
 
 void CompleteMenu::describe(eng::PropertyWriter& writer) const {
@@ -33,8 +34,8 @@ void CompleteMenu::menu(eng::Ref*) {
 }
 
 void CompleteMenu::nextLevel(eng::Ref*) {
-    if (GameScene* game = dynamic_cast<GameScene*>(mSceneDelegate)) {
-        game->nextLevel();
+    if (LevelActions* level = mSceneDelegate ? mSceneDelegate->levelActions() : nullptr) {
+        level->nextLevel();
         MenuManager::hideMenu();
     }
 }

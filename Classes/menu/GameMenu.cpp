@@ -1,16 +1,15 @@
 #include "Classes/menu/GameMenu.hpp"
 
 #include "Classes/HostPlatform.hpp"
+#include "Classes/game/LevelRoad.hpp"
 #include "Classes/menu/BottomGameMenu.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/scene/SceneItem.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
-#include "Classes/utils/LoadingUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/ResourceItem.hpp"
 #include "Classes/utils/SettingsManager.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
-#include "engine/actions/CallFunc.hpp"
 #include "engine/base/Array.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Menu.hpp"
@@ -89,15 +88,15 @@ void GameMenu::startGame(eng::Ref* /*sender*/) {
     }
     if (SettingsManager::prefsById(kFirstPlay)) {
         SettingsManager::setPrefsById(kFirstPlay, false);
-        LevelMenu::setCurrentLevelMenuItem(LevelMenu::instance()->getFirstLevelMenuItem());
-        LoadingUtility::show(this, eng::callHandler(&GameMenu::goGame));
+        LevelRoad::start(this, eng::callHandler(&GameMenu::goGame),
+                         LevelMenu::instance()->getFirstLevelMenuItem());
         return;
     }
     eng::Director::getInstance()->replaceScene(LevelMenu::scene());
 }
 
 void GameMenu::goGame() {
-    runAction(eng::CallFunc::create(LevelMenu::instance(), eng::callHandler(&LevelMenu::goGame)));
+    LevelRoad::hop(this);
 }
 
 void GameMenu::rate(eng::Ref* /*sender*/) {

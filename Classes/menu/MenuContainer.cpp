@@ -1,6 +1,6 @@
 #include "Classes/menu/MenuContainer.hpp"
 
-#include <cassert>
+#include "engine/base/Precondition.hpp"
 
 std::vector<std::uint32_t> MenuContainer::mMenus;
 
@@ -9,7 +9,9 @@ void MenuContainer::push(std::uint32_t id) {
 }
 
 std::uint32_t MenuContainer::pop() {
-    assert(!mMenus.empty() && "pop needs an open overlay: check isEmpty first");
+    if (!ENG_PRECONDITION(!mMenus.empty(), "pop needs an open overlay: check isEmpty first")) {
+        return kNoMenu;
+    }
     const std::uint32_t id = mMenus.back();
     mMenus.pop_back();
     return id;

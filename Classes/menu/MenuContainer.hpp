@@ -9,7 +9,12 @@ class MenuContainer {
   public:
     /// Appends the id.
     static void push(std::uint32_t id);
-    /// Removes and returns the last id; the stack must not be empty.
+    /// What `pop` returns when it refuses: no overlay has this id.
+    static constexpr std::uint32_t kNoMenu = UINT32_MAX;
+
+    /// Removes and returns the last id. The stack must not be empty: a broken precondition
+    /// stops a debug build, and a release build refuses (`ENG_PRECONDITION`) and returns
+    /// `kNoMenu`.
     static std::uint32_t pop();
     /// True when no id is stored.
     static bool isEmpty();

@@ -3,6 +3,7 @@
 #include "Classes/scene/MenuItem.hpp"
 #include "Classes/scene/SceneItem.hpp"
 #include "Classes/scene/TiledMenuItem.hpp"
+#include "Classes/scene/WidgetName.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
 #include "engine/base/Array.hpp"
 #include "engine/scene/Menu.hpp"
@@ -35,6 +36,7 @@ eng::Menu* MenuLayer::initMenu(const char* plist, eng::Array* items, int columns
         eng::MenuItemSprite* item = TiledMenuItem<eng::MenuItemSprite, eng::Sprite>::init(
             tiles, size, this, descriptor->getSelector());
         item->setTag(static_cast<int>(descriptor->getId()));
+        item->setName(WidgetName::forStrip(descriptor->getButtonName()));
         menu = addToMenu(menu, item);
     }
     return menu;
@@ -57,6 +59,7 @@ eng::Menu* MenuLayer::initMenu(const char* plist, eng::Array* items, const eng::
         // the sized image already carries its scale in its content size
         item->setContentSize(normal->getContentSize());
         item->setTag(static_cast<int>(descriptor->getId()));
+        item->setName(WidgetName::forStrip(descriptor->getButtonName()));
         menu = addToMenu(menu, item);
     }
     return menu;

@@ -7,14 +7,14 @@
 #include "Classes/scene/Rectangle.hpp"
 #include "Classes/scene/SceneDelegate.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
+#include "engine/base/Precondition.hpp"
 
 MenuManager* MenuManager::mMenuManager = nullptr;
 BottomSceneMenu* MenuManager::mBottomSceneMenu = nullptr;
 
 namespace {
 
-// the screens' overlay container, and the places of the dimming layer and the overlay in it
-constexpr int kContainerTag = 5;
+// the places of the dimming layer and the overlay in the screen's overlay container
 constexpr int kDimmingZ = 0;
 constexpr int kDimmingTag = 0;
 constexpr int kOverlayZ = 1;
@@ -47,14 +47,26 @@ bool MenuManager::init() {
         return false;
     }
     mBottomSceneMenu->retain();
-    CompleteMenu* complete = CompleteMenu::create();
-    PauseMenu* pause = PauseMenu::create();
+    CompleteMenu* complete = CompleteMenu::create(mBottomSceneMenu);
+    PauseMenu* pause = PauseMenu::create(mBottomSceneMenu);
     if (!complete || !pause) {
         return false;
     }
     mMenus[CompleteMenu::kId] = complete;
     mMenus[PauseMenu::kId] = pause;
     return true;
+}
+
+void MenuManager::shutdown() {
+    MenuContainer::reset();
+    if (mMenuManager) {
+        mMenuManager->release();
+        mMenuManager = nullptr;
+    }
+    if (mBottomSceneMenu) {
+        mBottomSceneMenu->release();
+        mBottomSceneMenu = nullptr;
+    }
 }
 
 void MenuManager::initialize(SceneDelegate* sceneDelegate) {
@@ -77,10 +89,22 @@ void MenuManager::showMenu(std::uint32_t id) {
     if (!mMenuManager) {
         return;
     }
-    mBottomSceneMenu->update();
     MenuScene* overlay = menuById(id);
+    if (!ENG_PRECONDITION(overlay, "showMenu needs an overlay id: 0 level complete, 1 pause")) {
+        return;
+    }
+    SceneDelegate* screen = mMenuManager->mSceneDelegate;
+    if (!ENG_PRECONDITION(screen, "showMenu needs a screen: MenuManager::initialize(screen) "
+                                  "binds it")) {
+        return;
+    }
+    eng::Node* container = screen->getChildByTag(SceneDelegate::kOverlayContainer);
+    if (!ENG_PRECONDITION(container, "showMenu needs a screen with an overlay container "
+                                     "(tag 5)")) {
+        return;
+    }
+    mBottomSceneMenu->update();
     overlay->show();
-    eng::Node* container = mMenuManager->mSceneDelegate->getChildByTag(kContainerTag);
     Rectangle* dimming = mMenuManager->mDimmingLayer;
     if (!dimming->getParent()) {
         container->addChild(dimming, kDimmingZ, kDimmingTag);

@@ -27,11 +27,10 @@ class SceneDelegate;
 /// on (`activateDelegates`); re-showing a lower overlay switches it off again.
 ///
 /// The manager, the dimming layer, the bottom bar and both overlays are made once and kept
-/// for the process; overlays move between screens and are never rebuilt. When their images
-/// cannot be read (a package without them) there is no manager, and showing and refreshing
-/// do nothing. The bound screen
-/// is not retained. Main thread only; the screen metrics, preferences, sound, image
-/// registry and strings must exist.
+/// until the game context is torn down; overlays move between screens and are never rebuilt. When
+/// their images cannot be read (a package without them) there is no manager, and showing and
+/// refreshing do nothing. The bound screen is not retained. Main thread only; the screen metrics,
+/// preferences, sound, image registry and strings must exist.
 class MenuManager : public eng::Ref {
   public:
     /// The one manager; null until `initialize`.
@@ -45,8 +44,12 @@ class MenuManager : public eng::Ref {
     /// Empties the stack and binds the overlays to `sceneDelegate`; with no manager or a
     /// null delegate, `initialize()`.
     static void initialize(SceneDelegate* sceneDelegate);
-    /// Shows overlay `id` (0 or 1) in the bound screen's container and pushes it. A screen
-    /// with a container must be bound.
+    /// Lets go of the manager, the dimming layer, the bar and both overlays and empties the
+    /// stack; the game context does it when it is torn down.
+    static void shutdown();
+    /// Shows overlay `id` (0 or 1) in the bound screen's container and pushes it. The id must
+    /// name an overlay and a screen with a container must be bound: a broken precondition
+    /// stops a debug build, and a release build refuses (`ENG_PRECONDITION`), nothing shown.
     static void showMenu(std::uint32_t id);
     /// Closes the top overlay and shows the one below, if any; nothing when none is open.
     static void hideMenu();

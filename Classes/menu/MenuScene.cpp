@@ -1,7 +1,6 @@
 #include "Classes/menu/MenuScene.hpp"
 
 #include "Classes/menu/BottomSceneMenu.hpp"
-#include "Classes/menu/MenuManager.hpp"
 #include "Classes/scene/MenuItemToggle.hpp"
 #include "Classes/scene/SceneDelegate.hpp"
 #include "Classes/utils/FontUtility.hpp"
@@ -10,6 +9,7 @@
 #include "Classes/utils/ResourceItem.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
 #include "engine/base/Array.hpp"
+#include "engine/base/Precondition.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Sprite.hpp"
 
@@ -21,12 +21,15 @@ constexpr eng::Color4B kCaptionColor{121, 56, 24, 255};
 
 } // namespace
 
-bool MenuScene::init(eng::Array* items) {
+bool MenuScene::init(eng::Array* items, const BottomSceneMenu* bar) {
     if (!eng::Layer::init()) {
         return false;
     }
     mMargin = GlobalUtility::applyDimension(10);
-    BottomSceneMenu* bar = MenuManager::bottomMenu();
+    if (!ENG_PRECONDITION(bar && bar->getSoundMenuItem(),
+                          "an overlay is laid out from the shared bottom bar: make it first")) {
+        return false;
+    }
     const MenuItemToggle* sound = bar->getSoundMenuItem();
     const eng::Point& s = sound->getPosition();
     const float sw = sound->getContentSize().width;
@@ -95,11 +98,15 @@ void MenuScene::setMenu(eng::Menu* menu) {
 }
 
 void MenuScene::show() {
-    mSceneDelegate->deactivateDelegates();
+    if (ENG_PRECONDITION(mSceneDelegate, "show needs a screen: MenuManager binds it")) {
+        mSceneDelegate->deactivateDelegates();
+    }
 }
 
 void MenuScene::hide() {
-    mSceneDelegate->activateDelegates();
+    if (ENG_PRECONDITION(mSceneDelegate, "hide needs a screen: MenuManager binds it")) {
+        mSceneDelegate->activateDelegates();
+    }
 }
 
 eng::Sprite* MenuScene::getPanel() const {

@@ -11,12 +11,13 @@ namespace eng {
 class Label;
 class Sprite;
 } // namespace eng
+class BottomSceneMenu;
 class SceneDelegate;
 
 /// An overlay menu: the panel picture "menu_background.png" with a caption and a row of
 /// buttons, shown over the screen underneath, which it switches off while it is shown.
 ///
-/// Layout (from the shared bottom bar of `MenuManager`, which must exist first): with the
+/// Layout (from the overlays' shared bottom bar, handed to the initialiser): with the
 /// sound toggle at (sx, sy), sw wide, the bar's border d and its top reserve t high, the
 /// panel is fitted into a box (sx − margin − (sw + margin)) × (screen height − t − sy −
 /// 0.05 d), centred across the screen and in the band above the toggle's y; the buttons
@@ -31,9 +32,9 @@ class MenuScene : public MenuLayer {
   public:
     const char* getClassName() const override { return "MenuScene"; }
 
-    /// The layer, the panel and, when `items` is given, the button row; false when the layer
-    /// or the panel cannot be made.
-    bool init(eng::Array* items);
+    /// The layer, the panel and, when `items` is given, the button row, laid out above `bar`;
+    /// false when the layer or the panel cannot be made.
+    bool init(eng::Array* items, const BottomSceneMenu* bar);
     /// A caption of the key's text at `size` design units in the overlays' brown; returned,
     /// not added.
     eng::Label* initCaption(const std::string& key, float size);
@@ -43,7 +44,8 @@ class MenuScene : public MenuLayer {
     /// The button row, or null without descriptors.
     virtual eng::Menu* getMenu() const;
     virtual void setMenu(eng::Menu* menu);
-    /// Switches the screen underneath off.
+    /// Switches the screen underneath off. Both need a bound screen: a broken precondition
+    /// stops a debug build, and a release build refuses (`ENG_PRECONDITION`).
     virtual void show();
     /// Switches the screen underneath on.
     virtual void hide();

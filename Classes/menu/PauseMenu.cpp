@@ -1,16 +1,17 @@
 #include "Classes/menu/PauseMenu.hpp"
 
-#include "Classes/game/GameScene.hpp"
 #include "Classes/menu/MenuManager.hpp"
+#include "Classes/scene/LevelActions.hpp"
+#include "Classes/scene/SceneDelegate.hpp"
 #include "Classes/scene/SceneItem.hpp"
 #include "engine/base/Array.hpp"
 #include "engine/scene/PropertyWriter.hpp"
 
-PauseMenu* PauseMenu::create() {
-    return eng::create<PauseMenu>();
+PauseMenu* PauseMenu::create(BottomSceneMenu* bar) {
+    return eng::create<PauseMenu>(bar);
 }
 
-bool PauseMenu::init() {
+bool PauseMenu::init(BottomSceneMenu* bar) {
     if (!mDescriptors) {
         mDescriptors = eng::Array::create();
         mDescriptors->addObject(
@@ -18,7 +19,7 @@ bool PauseMenu::init() {
         mDescriptors->addObject(
             SceneItem::create(0, "btn_continue.png", eng::objectHandler(&PauseMenu::continueGame)));
     }
-    return MenuScene::init(mDescriptors) && addCaption("menu.paused");
+    return MenuScene::init(mDescriptors, bar) && addCaption("menu.paused");
 }
 
 void PauseMenu::describe(eng::PropertyWriter& writer) const {
@@ -27,8 +28,8 @@ void PauseMenu::describe(eng::PropertyWriter& writer) const {
 
 void PauseMenu::menu(eng::Ref*) {
     MenuManager::hideMenu();
-    if (GameScene* game = dynamic_cast<GameScene*>(mSceneDelegate)) {
-        game->levelMenu();
+    if (LevelActions* level = mSceneDelegate ? mSceneDelegate->levelActions() : nullptr) {
+        level->levelMenu();
     }
 }
 

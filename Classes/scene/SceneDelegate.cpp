@@ -5,3 +5,7 @@ void SceneDelegate::activateDelegates() {
 
 void SceneDelegate::deactivateDelegates() {
 }
+
+LevelActions* SceneDelegate::levelActions() {
+    return nullptr;
+}

@@ -2,9 +2,9 @@
 
 #include "Classes/HostPlatform.hpp"
 #include "engine/base/Array.hpp"
+#include "engine/base/Precondition.hpp"
 #include "engine/runtime/Director.hpp"
 
-#include <cassert>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -27,6 +27,11 @@ void GlobalUtility::initialize() {
     globalUtility = new GlobalUtility();
     initScreenSize();
     globalUtility->mHeightAds = HostPlatform::getAdsHeight().value_or(0.0f);
+}
+
+void GlobalUtility::shutdown() {
+    delete globalUtility;
+    globalUtility = nullptr;
 }
 
 void GlobalUtility::initScreenSize() {
@@ -111,6 +116,11 @@ float GlobalUtility::heightAds() {
 }
 
 GlobalUtility& GlobalUtility::instance() {
-    assert(globalUtility && "screen metrics not made yet: call GlobalUtility::initialize first");
+    if (!ENG_PRECONDITION(globalUtility,
+                          "screen metrics not made yet: call GlobalUtility::initialize first")) {
+        // a release build reads zero metrics rather than following a null pointer
+        static GlobalUtility unset;
+        return unset;
+    }
     return *globalUtility;
 }

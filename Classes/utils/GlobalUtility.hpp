@@ -13,8 +13,9 @@ class Array;
 /// the longer side. The banner height is the strip the host keeps along the bottom edge.
 ///
 /// One instance, made by `initialize` at start-up (after the window exists, before the first
-/// scene) and never freed. Every other operation needs it: call `initialize` first. Main
-/// thread only.
+/// scene) and never freed. Every other operation needs it: call `initialize` first (a broken
+/// precondition stops a debug build; a release build refuses, `ENG_PRECONDITION`, and reads
+/// zero metrics). Main thread only.
 class GlobalUtility {
   public:
     /// The one instance; null until `initialize` has run.
@@ -23,6 +24,9 @@ class GlobalUtility {
     /// Creates the instance, reads the window size and asks the host for the banner height.
     /// Later calls do nothing.
     static void initialize();
+    /// Forgets the metrics; the next `initialize` measures the screen again (the game context
+    /// does it when it is torn down).
+    static void shutdown();
     /// Reads the director's window size into the screen size and the scale factor.
     static void initScreenSize();
     /// Asks the host for the banner height again; keeps the old one when no host answers.

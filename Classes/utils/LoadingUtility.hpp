@@ -3,8 +3,6 @@
 #include "engine/base/Handlers.hpp"
 #include "engine/base/Ref.hpp"
 #include "engine/base/RefPtr.hpp"
-#include "engine/input/TouchDelegate.hpp"
-#include "engine/runtime/FrameObserver.hpp"
 
 namespace eng {
 class Node;
@@ -21,34 +19,31 @@ class LoadingOverlay;
 /// Interval actions count no time in their first step, so the overlay is drawn at least
 /// once before the callback.
 ///
-/// Input hold: from `start` until the frame after `end` has begun (when a scene replaced by
-/// the callback has taken over) every new touch is swallowed by the hold, registered above
-/// every other touch delegate, and the back key does nothing: a second tap on skip, a tile
-/// or next would otherwise pass a level the player never saw. Touches already held by
-/// others go on to them. While an overlay menu has frozen the target (its actions paused,
-/// so the sequence waits) touches pass, so that the menu can be used. If the target leaves
-/// the running scene before `end`, the hold ends at the next frame.
+/// Input is held by the road that shows it (`LevelRoad`), from the tap to the new level's
+/// first frame.
 ///
-/// One instance, `mLoadingUtility`, made on first use, retained and kept for the process; it
+/// One instance, `mLoadingUtility`, made on first use, retained and kept until the game
+/// context is torn down; it
 /// retains the overlay, which holds the image. The target is not retained: the sequence runs
 /// on it, so its clean-up stops the sequence. Main thread only; the screen metrics and the
 /// image registry must exist.
-class LoadingUtility : public eng::Ref,
-                       public eng::TargetedTouchDelegate,
-                       public eng::FrameObserver {
+class LoadingUtility : public eng::Ref {
   public:
     /// The one instance; null until `initialize` or the first `show`.
     static LoadingUtility* mLoadingUtility;
 
     /// Creates, retains and sets up the instance when it does not exist; otherwise nothing.
     static void initialize();
-    /// Shows the overlay on `target`, then runs `callback` on it (see the class notes).
+    /// Lets go of the instance; the game context does it when it is torn down.
+    static void shutdown();
+    /// Shows the overlay on `target`, then runs `callback` on it (see the class notes). Needs
+    /// a target and an instance that could be set up: a broken precondition stops a debug
+    /// build, and a release build refuses (`ENG_PRECONDITION`), the callback not run.
     static void show(eng::Node* target, eng::CallHandler callback);
 
-    ~LoadingUtility() override;
     /// Builds the overlay over the screen and the centred loading image (resource id 8).
     bool init();
-    /// Puts the overlay on the target, above everything it shows; starts the input hold.
+    /// Puts the overlay on the target, above everything it shows.
     void start();
     /// Takes the overlay off and runs the callback on the target when both are set.
     void end();
@@ -57,27 +52,10 @@ class LoadingUtility : public eng::Ref,
     LoadingOverlay* getOverlay() const;
     /// The loading image, a child of the overlay.
     eng::Sprite* getImage() const;
-    /// Whether the input hold is on.
-    bool isHoldingInput() const;
-
-    /// The hold: takes every new touch while it is on and the target is not frozen.
-    bool touchBegan(eng::Touch* touch, eng::Event* event) override;
-    void touchMoved(eng::Touch* touch, eng::Event* event) override;
-    void touchEnded(eng::Touch* touch, eng::Event* event) override;
-    void touchCancelled(eng::Touch* touch, eng::Event* event) override;
-    /// Ends the hold once its frame has come (see the class notes).
-    void frameWillDraw() override;
-    void frameDidDraw() override;
 
   private:
-    void holdInput();
-    void releaseInput();
-
     eng::Sprite* mImage = nullptr;
     eng::RefPtr<LoadingOverlay> mOverlay;
     eng::Node* mTarget = nullptr;
     eng::CallHandler mCallback = nullptr;
-    bool mHolding = false;
-    // frames still to begin before the hold ends, counted from `end`; 0: not counting
-    int mReleaseCountdown = 0;
 };

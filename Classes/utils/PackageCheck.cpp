@@ -23,8 +23,12 @@ bool named(const std::vector<manifest::Damage>& damages, const std::string& path
 }
 
 // A well-formed password that is not the archives' own would leave every picture out without
-// a word, so the smallest archive the list finds whole is read with it: it fails its check
-// byte, or (one time in 256) the CRC at its end.
+// a word, so the smallest archives the list finds whole are opened with it. Opening checks
+// one byte of the encryption header, which one wrong password in 256 passes: three archives
+// miss one in 16 million, and none is read (a whole read of the smallest archive the root
+// lists would cost milliseconds at every start).
+constexpr std::size_t kArchivesTried = 3;
+
 std::optional<manifest::Damage> passwordDamage(const std::string& root,
                                                const std::vector<manifest::Damage>& damages) {
     if (named(damages, manifest::kManifestName)) {
@@ -37,27 +41,30 @@ std::optional<manifest::Damage> passwordDamage(const std::string& root,
     if (!entries) {
         return std::nullopt;
     }
-    const manifest::Entry* smallest = nullptr;
+    std::vector<const manifest::Entry*> archives;
     for (const manifest::Entry& entry : *entries) {
         const bool archive =
             entry.path.size() > 3 && entry.path.compare(entry.path.size() - 3, 3, ".bn") == 0;
-        if (archive && (!smallest || entry.size < smallest->size) && !named(damages, entry.path)) {
-            smallest = &entry;
+        if (archive && !named(damages, entry.path)) {
+            archives.push_back(&entry);
         }
     }
-    if (!smallest) {
-        return std::nullopt;
+    const std::size_t tried = std::min(archives.size(), kArchivesTried);
+    std::partial_sort(
+        archives.begin(), archives.begin() + static_cast<std::ptrdiff_t>(tried), archives.end(),
+        [](const manifest::Entry* a, const manifest::Entry* b) { return a->size < b->size; });
+    for (std::size_t i = 0; i < tried; ++i) {
+        const arc::PasswordArchive archive(root + "/" + archives[i]->path);
+        const std::vector<std::string> names = archive.entryNames();
+        if (!names.empty() && archive.opens(names.front(), PackageConfig::archivePassword()) ==
+                                  arc::ReadError::WrongPassword) {
+            return manifest::Damage{"package.conf",
+                                    "archive_password does not open the archives (" +
+                                        archives[i]->path + ": " +
+                                        arc::describe(arc::ReadError::WrongPassword) + ")"};
+        }
     }
-    const arc::PasswordArchive archive(root + "/" + smallest->path);
-    const std::vector<std::string> names = archive.entryNames();
-    const arc::ReadError error =
-        names.empty() ? arc::ReadError::NoEntry
-                      : archive.read(names.front(), PackageConfig::archivePassword()).error;
-    if (error != arc::ReadError::WrongPassword && error != arc::ReadError::ReadFailed) {
-        return std::nullopt;
-    }
-    return manifest::Damage{"package.conf", "archive_password does not open the archives (" +
-                                                smallest->path + ": " + arc::describe(error) + ")"};
+    return std::nullopt;
 }
 
 void report(const std::vector<manifest::Damage>& damages) {

@@ -7,8 +7,8 @@
 
 /// Names a damaged application package: at start "package.conf" as `PackageConfig` reads it,
 /// every file of the package's list (`manifest::checkPackage`) and a well-formed archive
-/// password that does not open the smallest archive the list finds whole; when a level starts
-/// the files of its folder's own list (`manifest::checkFolder`), so that start-up does not
+/// password that does not open the three smallest archives the list finds whole; when a level
+/// starts the files of its folder's own list (`manifest::checkFolder`), so that start-up does not
 /// grow with the number of levels. When anything is wrong it writes one log line (stderr,
 /// "hidden-objects: damaged package ...", every damage) and shows the game's message box (the
 /// first damage and how many more), and play goes on with what is there. A whole package

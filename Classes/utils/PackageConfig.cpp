@@ -11,6 +11,10 @@ namespace {
 
 // At most one byte beyond the bound, so that a larger file is told apart without reading it.
 std::optional<std::string> readBounded(const std::string& path, std::size_t bound) {
+    // a FIFO in its place would keep the stream's open waiting forever
+    if (!eng::FileUtils::getInstance().isFileExist(path)) {
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;

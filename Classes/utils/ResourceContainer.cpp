@@ -2,8 +2,11 @@
 
 #include "Classes/utils/ResourceItem.hpp"
 #include "engine/base/Dictionary.hpp"
+#include "engine/base/Precondition.hpp"
 
-#include <cassert>
+namespace {
+constexpr const char* kNoRegistry = "no registry: call ResourceContainer::initialize first";
+} // namespace
 
 eng::Dictionary* ResourceContainer::mResources = nullptr;
 
@@ -30,17 +33,30 @@ void ResourceContainer::init() {
     addItem(8, "loading.png", eng::Size(150.0f, 60.0f));
 }
 
+void ResourceContainer::shutdown() {
+    if (mResources) {
+        mResources->release();
+        mResources = nullptr;
+    }
+}
+
 void ResourceContainer::addItem(int id, const char* name, const eng::Size& size) {
-    assert(mResources && "no registry: call ResourceContainer::initialize first");
+    if (!ENG_PRECONDITION(mResources, kNoRegistry)) {
+        return;
+    }
     mResources->setObject(ResourceItem::create(name, size), id);
 }
 
 void ResourceContainer::addItem(int id, const char* name) {
-    assert(mResources && "no registry: call ResourceContainer::initialize first");
+    if (!ENG_PRECONDITION(mResources, kNoRegistry)) {
+        return;
+    }
     mResources->setObject(ResourceItem::create(name), id);
 }
 
 ResourceItem* ResourceContainer::resourceById(int id) {
-    assert(mResources && "no registry: call ResourceContainer::initialize first");
+    if (!ENG_PRECONDITION(mResources, kNoRegistry)) {
+        return nullptr;
+    }
     return mResources->objectForKey<ResourceItem>(id);
 }

@@ -23,7 +23,9 @@ class ResourceItem;
 /// Sizes are design sizes; size sprites with `SpriteUtility::sizeSpriteProp`. Names are
 /// literals, so an entry's name is the same pointer on every call (the sheet operations
 /// compare sheet names by pointer). Filled once at start-up and never changed; the entries
-/// live for the process. Main thread only.
+/// live until the game context is torn down. Every operation but `initialize` and `init` needs
+/// the registry: a broken precondition stops a debug build, and a release build refuses
+/// (`ENG_PRECONDITION`): nothing is stored, and the lookup gives null. Main thread only.
 class ResourceContainer {
   public:
     /// The table of entries by id; created and retained by `init`, null before.
@@ -33,6 +35,8 @@ class ResourceContainer {
     static void initialize();
     /// Creates and retains the table and registers the entries in ascending id order.
     static void init();
+    /// Lets go of the table; the game context does it when it is torn down.
+    static void shutdown();
     /// Stores a new entry (name, size) under `id`; `name` must outlive the registry.
     static void addItem(int id, const char* name, const eng::Size& size);
     /// The same with size (0, 0).

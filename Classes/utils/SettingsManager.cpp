@@ -37,6 +37,11 @@ void SettingsManager::initialize() {
     }
 }
 
+void SettingsManager::shutdown() {
+    delete mSettingsManager;
+    mSettingsManager = nullptr;
+}
+
 eng::String* SettingsManager::keyById(int id) {
     return mSettings ? mSettings->objectForKey<eng::String>(id) : nullptr;
 }

@@ -15,8 +15,8 @@ class String;
 ///
 /// A key counts as present when reading it as text (default empty) gives a non-empty text.
 /// Every preference is true on the first run: `initialize` stores true under each absent
-/// key and flushes once. One instance, made by `initialize` and never freed; it retains the
-/// id table. Main thread only.
+/// key and flushes once. One instance, made by `initialize` and kept until the game context
+/// is torn down; it retains the id table. Main thread only.
 class SettingsManager {
   public:
     /// The one instance; null until `initialize` has run.
@@ -37,7 +37,11 @@ class SettingsManager {
     /// absent key stays absent.
     static void setPrefsById(int id, bool value);
 
-    /// Lets go of the id table; only a test that starts the game anew destroys the instance.
+    /// Destroys the instance; the next `initialize` makes a new one. The game context does
+    /// it when it is torn down (`GameContext::close`); the stored values stay in the store.
+    static void shutdown();
+
+    /// Lets go of the id table.
     ~SettingsManager();
 
   private:

@@ -36,6 +36,15 @@ void SoundManager::initialize() {
     }
 }
 
+void SoundManager::shutdown() {
+    audio().end();
+    if (mSounds) {
+        mSounds->release();
+        mSounds = nullptr;
+    }
+    mIsPlaying = false;
+}
+
 void SoundManager::playBackgroundMusic() {
     if (audio().isBackgroundMusicPlaying()) {
         return;

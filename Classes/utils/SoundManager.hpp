@@ -16,7 +16,8 @@ class Dictionary;
 ///
 /// Music states: not started → playing (first `playBackgroundMusic`) → paused → playing
 /// again by resuming; once started it is never restarted from its beginning. The preference
-/// is read at every call. All static; the table lives for the process. Main thread only;
+/// is read at every call. All static; the table lives until the game context is torn down.
+/// Main thread only;
 /// `SettingsManager::initialize` must have run.
 class SoundManager {
   public:
@@ -27,6 +28,9 @@ class SoundManager {
 
     /// Fills the table and preloads the effects; later calls do nothing.
     static void initialize();
+    /// Stops the audio engine (music and effects), lets go of the table and forgets that the
+    /// music was started; the game context does it when it is torn down.
+    static void shutdown();
     /// Nothing while music plays; resumes it once started; otherwise starts id 3 looped.
     static void playBackgroundMusic();
     /// Pauses the music when it plays.

@@ -6,7 +6,7 @@
 
 #include "Classes/game/HintSprite.hpp"
 #include "Classes/utils/prkit/PRFilledPolygon.hpp"
-#include "Classes/utils/prkit/ReflexTriangulate.hpp"
+#include "bench/hint/ReflexTriangulate.hpp"
 #include "bench/support/OffscreenSurface.hpp"
 #include "bench/support/RatioReporter.hpp"
 #include "engine/platform/FileUtils.hpp"

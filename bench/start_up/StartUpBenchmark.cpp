@@ -7,6 +7,7 @@
 // with the same reader and decoder. The ratio of the two is printed last.
 
 #include "Classes/GameApplication.hpp"
+#include "Classes/GameContext.hpp"
 #include "Classes/db/DBManager.hpp"
 #include "Classes/db/Level.hpp"
 #include "Classes/db/Stage.hpp"
@@ -91,23 +92,10 @@ void forgetStartUp() {
         director->end();
         director->drawScene(bench::kFrame);
     }
-    LevelMenu::resetForTests();
-    DBManager::resetForTests();
-    drop(MenuManager::mMenuManager);
-    drop(MenuManager::mBottomSceneMenu);
-    MenuContainer::reset();
+    GameContext::close();
+    // the main menu's descriptors are kept by the main menu's class, not the context
     drop(GameMenu::mButtons);
-    delete SettingsManager::mSettingsManager;
-    SettingsManager::mSettingsManager = nullptr;
-    delete GlobalUtility::globalUtility;
-    GlobalUtility::globalUtility = nullptr;
-    drop(ResourceContainer::mResources);
-    drop(SoundManager::mSounds);
-    SoundManager::mIsPlaying = false;
-    eng::AudioEngine::getInstance().end();
-    SpriteUtility::currentPlist = nullptr;
     eng::AutoreleasePool::shared().drain();
-    eng::SpriteFrameCache::getInstance().removeSpriteFrames();
     eng::TextureCache::getInstance().removeAllTextures();
     bench::resetProgress();
 }

@@ -22,6 +22,15 @@ std::string resolve(const std::string& path) {
     return FileUtils::getInstance().fullPathForFilename(path);
 }
 
+// SDL_mixer's own open would wait forever on a FIFO: only a regular file goes to it
+bool loadable(const std::string& fullPath) {
+    if (FileUtils::getInstance().isFileExist(fullPath)) {
+        return true;
+    }
+    Mix_SetError("no regular file there");
+    return false;
+}
+
 } // namespace
 
 AudioEngine& AudioEngine::getInstance() {
@@ -64,7 +73,7 @@ Mix_Chunk* AudioEngine::effectFor(const std::string& path) {
     if (cached != mEffects.end()) {
         return cached->second;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+    Mix_Chunk* chunk = loadable(fullPath) ? Mix_LoadWAV(fullPath.c_str()) : nullptr;
     if (chunk == nullptr) {
         std::fprintf(stderr, "audio: cannot load %s: %s\n", fullPath.c_str(), Mix_GetError());
         return nullptr;
@@ -118,7 +127,7 @@ bool AudioEngine::preloadBackgroundMusic(const std::string& path) {
     if (mMusic != nullptr && mMusicPath == fullPath) {
         return true;
     }
-    Mix_Music* music = Mix_LoadMUS(fullPath.c_str());
+    Mix_Music* music = loadable(fullPath) ? Mix_LoadMUS(fullPath.c_str()) : nullptr;
     if (music == nullptr) {
         std::fprintf(stderr, "audio: cannot load %s: %s\n", fullPath.c_str(), Mix_GetError());
         return false;

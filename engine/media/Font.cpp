@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace eng {
@@ -49,20 +50,36 @@ std::u32string decodeUtf8(const std::string& text) {
     return out;
 }
 
-int ceilPixels(FT_Pos value) {
-    return int((value + 63) >> 6);
+// Positions and spans are kept in 64 bits: a long text in a face with wide glyphs can pass
+// the range of an int long before a bitmap is refused for its size.
+long long ceilPixels(FT_Pos value) {
+    return (static_cast<long long>(value) + 63) >> 6;
 }
-int roundPixels(FT_Pos value) {
-    return int((value + 32) >> 6);
+long long roundPixels(FT_Pos value) {
+    return (static_cast<long long>(value) + 32) >> 6;
 }
 
 // Start of a span of `inner` pixels placed inside `outer` pixels by an alignment.
-int alignedStart(int outer, int inner, int alignment) {
+long long alignedStart(long long outer, long long inner, int alignment) {
     if (alignment == 0) {
         return 0;
     }
-    const int room = outer - inner;
-    return alignment == 1 ? int(std::floor(room / 2.0)) : room;
+    const long long room = outer - inner;
+    return alignment == 1 ? static_cast<long long>(std::floor(double(room) / 2.0)) : room;
+}
+
+// A metric beyond a bitmap's side, in 26.6 pixels: no sound face has one.
+constexpr FT_Pos kMaxMetric = FT_Pos(Font::kMaxSide) * 64;
+
+bool withinSide(FT_Pos value) {
+    return value >= -kMaxMetric && value <= kMaxMetric;
+}
+
+// A glyph's advance, bearing and ink width as a face states them; a damaged face can give any.
+bool soundGlyph(const FT_GlyphSlotRec_& slot) {
+    const FT_Glyph_Metrics& m = slot.metrics;
+    return withinSide(slot.advance.x) && withinSide(m.horiBearingX) && m.width >= 0 &&
+           m.width <= kMaxMetric;
 }
 
 } // namespace
@@ -73,16 +90,35 @@ struct Font::Line {
         FT_Pos pen; // 26.6 pixels from the line's origin
     };
     std::vector<Glyph> glyphs;
-    int inkOffset = 0; // pixels the origin lies right of the line's left edge
-    int width = 0;
+    long long inkOffset = 0; // pixels the origin lies right of the line's left edge
+    long long width = 0;
 };
 
 Font::Font(FT_FaceRec_* face, std::string path, float pixelSize)
     : mFace(face), mPath(std::move(path)), mPixelSize(pixelSize) {
     const FT_Size_Metrics& metrics = mFace->size->metrics;
-    mAscender = ceilPixels(metrics.ascender);
-    mDescender = ceilPixels(-metrics.descender);
-    mLineHeight = std::max(ceilPixels(metrics.height), 1);
+    // clamped into a bitmap's side so that the ints hold them; damagedMetrics judges them
+    auto side = [](long long pixels) { return int(std::clamp(pixels, -1LL, kMaxSide + 1LL)); };
+    mAscender = side(ceilPixels(metrics.ascender));
+    mDescender = side(ceilPixels(-metrics.descender));
+    mLineHeight = std::max(side(ceilPixels(metrics.height)), 1);
+}
+
+std::string Font::damagedMetrics() const {
+    const FT_Size_Metrics& metrics = mFace->size->metrics;
+    const long long ascender = ceilPixels(metrics.ascender);
+    const long long descender = ceilPixels(-metrics.descender);
+    const long long lineHeight = ceilPixels(metrics.height);
+    const bool sound = ascender >= 0 && descender >= 0 && ascender + descender > 0 &&
+                       ascender + descender <= kMaxSide && lineHeight <= kMaxSide;
+    if (sound) {
+        return std::string();
+    }
+    // in the face's own units, which every size shares: the damage is named once per face
+    return "line metrics out of bounds (ascender " + std::to_string(mFace->ascender) +
+           ", descender " + std::to_string(mFace->descender) + ", height " +
+           std::to_string(mFace->height) + " in " + std::to_string(mFace->units_per_EM) +
+           " units per em)";
 }
 
 Font::~Font() {
@@ -93,7 +129,7 @@ bool Font::hasKerning() const {
     return FT_HAS_KERNING(mFace);
 }
 
-std::vector<Font::Line> Font::layout(const std::string& utf8) {
+std::optional<std::vector<Font::Line>> Font::layout(const std::string& utf8) {
     std::vector<Line> lines(1);
     FT_UInt previous = 0;
     FT_Pos pen = 0;
@@ -122,6 +158,9 @@ std::vector<Font::Line> Font::layout(const std::string& utf8) {
         if (FT_Load_Glyph(mFace, index, FT_LOAD_DEFAULT) != 0) {
             continue;
         }
+        if (!soundGlyph(*mFace->glyph)) {
+            return std::nullopt;
+        }
         const FT_Glyph_Metrics& metrics = mFace->glyph->metrics;
         if (metrics.width > 0) {
             inkLeft = std::min(inkLeft, pen + metrics.horiBearingX);
@@ -135,29 +174,37 @@ std::vector<Font::Line> Font::layout(const std::string& utf8) {
     return lines;
 }
 
-int Font::blockWidth(const std::vector<Line>& lines) {
-    int width = 0;
+long long Font::blockWidth(const std::vector<Line>& lines) {
+    long long width = 0;
     for (const Line& line : lines) {
         width = std::max(width, line.width);
     }
     return width;
 }
 
-int Font::blockHeight(std::size_t lineCount) const {
-    return mAscender + mDescender + int(lineCount - 1) * mLineHeight;
+long long Font::blockHeight(std::size_t lineCount) const {
+    return mAscender + mDescender + static_cast<long long>(lineCount - 1) * mLineHeight;
 }
 
-Size Font::measureText(const std::string& utf8) {
-    const std::vector<Line> lines = layout(utf8);
-    return Size(float(blockWidth(lines)), float(blockHeight(lines.size())));
+std::optional<Size> Font::measureText(const std::string& utf8) {
+    const std::optional<std::vector<Line>> lines = layout(utf8);
+    if (!lines) {
+        return std::nullopt;
+    }
+    return Size(float(blockWidth(*lines)), float(blockHeight(lines->size())));
 }
 
-TextBitmap Font::renderText(const std::string& utf8, const Size& box, TextHAlignment hAlignment,
-                            TextVAlignment vAlignment, TextPixelFormat format) {
-    const std::vector<Line> lines = layout(utf8);
-    const int textHeight = blockHeight(lines.size());
-    const float width = box.width > 0 ? std::ceil(box.width) : float(blockWidth(lines));
-    const float height = box.height > 0 ? std::ceil(box.height) : float(textHeight);
+std::optional<TextBitmap> Font::renderText(const std::string& utf8, const Size& box,
+                                           TextHAlignment hAlignment, TextVAlignment vAlignment,
+                                           TextPixelFormat format) {
+    const std::optional<std::vector<Line>> laidOut = layout(utf8);
+    if (!laidOut) {
+        return std::nullopt;
+    }
+    const std::vector<Line>& lines = *laidOut;
+    const long long textHeight = blockHeight(lines.size());
+    const double width = box.width > 0 ? std::ceil(double(box.width)) : double(blockWidth(lines));
+    const double height = box.height > 0 ? std::ceil(double(box.height)) : double(textHeight);
     TextBitmap out;
     out.format = format;
     if (!(width <= kMaxSide && height <= kMaxSide)) {
@@ -167,11 +214,12 @@ TextBitmap Font::renderText(const std::string& utf8, const Size& box, TextHAlign
     out.height = int(height);
 
     std::vector<unsigned char> coverage(std::size_t(out.width) * out.height, 0);
-    const int top = alignedStart(out.height, textHeight, int(vAlignment));
+    const long long top = alignedStart(out.height, textHeight, int(vAlignment));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
-        const int baseline = top + mAscender + int(i) * mLineHeight;
-        const int origin = alignedStart(out.width, line.width, int(hAlignment)) + line.inkOffset;
+        const long long baseline = top + mAscender + static_cast<long long>(i) * mLineHeight;
+        const long long origin =
+            alignedStart(out.width, line.width, int(hAlignment)) + line.inkOffset;
         for (const Line::Glyph& glyph : line.glyphs) {
             if (FT_Load_Glyph(mFace, glyph.index, FT_LOAD_RENDER) != 0) {
                 continue;
@@ -181,11 +229,11 @@ TextBitmap Font::renderText(const std::string& utf8, const Size& box, TextHAlign
             if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
                 continue;
             }
-            const int left = origin + roundPixels(glyph.pen) + slot->bitmap_left;
-            const int rowTop = baseline - slot->bitmap_top;
+            const long long left = origin + roundPixels(glyph.pen) + slot->bitmap_left;
+            const long long rowTop = baseline - slot->bitmap_top;
             const int pitch = std::abs(bitmap.pitch);
             for (int r = 0; r < int(bitmap.rows); ++r) {
-                const int y = rowTop + r;
+                const long long y = rowTop + r;
                 if (y < 0 || y >= out.height) {
                     continue;
                 }
@@ -193,7 +241,7 @@ TextBitmap Font::renderText(const std::string& utf8, const Size& box, TextHAlign
                 const int sourceRow = bitmap.pitch >= 0 ? r : int(bitmap.rows) - 1 - r;
                 const unsigned char* source = bitmap.buffer + std::size_t(sourceRow) * pitch;
                 for (int c = 0; c < int(bitmap.width); ++c) {
-                    const int x = left + c;
+                    const long long x = left + c;
                     if (x < 0 || x >= out.width || source[c] == 0) {
                         continue;
                     }

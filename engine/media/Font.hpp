@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.hpp"
 #include "engine/media/TextBitmap.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace eng {
 /// line height tall, and as wide as its widest line (advances, kerning and any ink that
 /// overhangs them). Pairs are kerned when the face has kerning. Invalid UTF-8 shows as
 /// U+FFFD. Text wider or taller than a given box is clipped, not wrapped.
+///
+/// A damaged face can state any metric. The rasterizer refuses a face whose block metrics
+/// are unsound (`damagedMetrics`); a glyph whose advance, bearing or ink width lies beyond
+/// `kMaxSide` pixels makes the text that uses it unmeasurable and undrawable (nullopt).
 ///
 /// Fonts are made and owned by FontRasterizer, which caches them; not copyable.
 /// Main thread only: rendering reuses the face's glyph slot.
@@ -40,22 +45,29 @@ class Font {
     /// True when the face carries a kerning table, used between glyph pairs.
     bool hasKerning() const;
 
-    /// Size in pixels of the laid-out text block (empty text: width 0, one line high).
-    Size measureText(const std::string& utf8);
+    /// What is wrong with the face's block metrics at this size (a negative ascender or
+    /// descender, no height, a line beyond `kMaxSide` pixels); empty when they are sound.
+    std::string damagedMetrics() const;
+
+    /// Size in pixels of the laid-out text block (empty text: width 0, one line high);
+    /// nullopt when a glyph of the text is damaged.
+    std::optional<Size> measureText(const std::string& utf8);
     /// Rasterises `utf8` into a bitmap of `box` pixels (a zero side fits the text), each
     /// line placed by `hAlignment` and the block by `vAlignment`. A bitmap that would exceed
-    /// `kMaxSide` pixels on a side comes back empty (0 × 0).
-    TextBitmap renderText(const std::string& utf8, const Size& box, TextHAlignment hAlignment,
-                          TextVAlignment vAlignment, TextPixelFormat format);
+    /// `kMaxSide` pixels on a side comes back empty (0 × 0); nullopt when a glyph of the text
+    /// is damaged.
+    std::optional<TextBitmap> renderText(const std::string& utf8, const Size& box,
+                                         TextHAlignment hAlignment, TextVAlignment vAlignment,
+                                         TextPixelFormat format);
 
   private:
     friend class FontRasterizer;
     struct Line;
 
     Font(FT_FaceRec_* face, std::string path, float pixelSize);
-    std::vector<Line> layout(const std::string& utf8);
-    static int blockWidth(const std::vector<Line>& lines);
-    int blockHeight(std::size_t lineCount) const;
+    std::optional<std::vector<Line>> layout(const std::string& utf8);
+    static long long blockWidth(const std::vector<Line>& lines);
+    long long blockHeight(std::size_t lineCount) const;
 
     FT_FaceRec_* mFace;
     std::string mPath;

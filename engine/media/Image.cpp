@@ -1,13 +1,12 @@
 #include "engine/media/Image.hpp"
 
 #include "engine/media/PngWriter.hpp"
+#include "engine/platform/FileUtils.hpp"
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <png.h>
 
 // libjpeg's header needs size_t and FILE declared before it.
@@ -75,8 +74,38 @@ void onJpegMessage(j_common_ptr info, int level) {
 void silenceJpegOutput(j_common_ptr) {
 }
 
+// A chunk beside the pixels (text, colour profile, an unknown one) larger than this is damage;
+// so is one whose decompressed text or profile would be. The pixel chunks are bounded by the
+// image's own size, which libpng checks itself.
+constexpr png_alloc_size_t kMaxPngChunk = 8u << 20;
+// Ancillary chunks kept, libpng's own default: a file of thousands of them is damage.
+constexpr png_uint_32 kMaxPngChunkCount = 1000;
+// The decoder's working memory (the coefficients of a progressive image, 6 bytes a pixel):
+// enough for 40 megapixels; beyond it libjpeg has no backing store and refuses the image.
+constexpr long kMaxJpegMemory = 256L << 20;
+
 bool isAcceptableSide(unsigned long side) {
     return side > 0 && side <= Image::kMaxSide;
+}
+
+// libpng allocates a text chunk's whole claimed length before reading it, and only warns when
+// the length is beyond its limit: a 78-byte file could ask for 1.4 GB. Decoding from memory, a
+// chunk that claims more bytes than the data has left is truncated, and refused here.
+bool chunksFitTheData(const unsigned char* data, std::size_t length) {
+    std::size_t at = sizeof(kPngSignature);
+    while (at + 8 <= length) {
+        const std::size_t declared = std::size_t(data[at]) << 24 | std::size_t(data[at + 1]) << 16 |
+                                     std::size_t(data[at + 2]) << 8 | data[at + 3];
+        // the length, type and CRC around the data
+        if (at + 12 > length || declared > length - at - 12) {
+            return false;
+        }
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) {
+            return true;
+        }
+        at += declared + 12;
+    }
+    return false;
 }
 
 // Deflate expands at most about 1032:1, so a header promising more raw (undecoded) row bytes
@@ -133,13 +162,10 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length, For
 
 bool Image::initWithImageFile(const std::string& fullPath) {
     clear();
-    std::ifstream file(fullPath, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
-    return initWithImageData(bytes.data(), bytes.size());
+    // read through FileUtils, which refuses what is not a regular file without waiting on it
+    const std::optional<std::vector<unsigned char>> bytes =
+        FileUtils::getInstance().getFileData(fullPath);
+    return bytes && initWithImageData(bytes->data(), bytes->size());
 }
 
 bool Image::initWithRawData(const unsigned char* pixels, int width, int height, bool hasAlpha,
@@ -200,7 +226,7 @@ void Image::clear() {
 // All state that must survive a longjmp lives in members or behind pointers set before the
 // setjmp, so nothing here is clobbered when libpng bails out.
 bool Image::decodePng(const unsigned char* data, std::size_t length) {
-    if (detectFormat(data, length) != Format::Png) {
+    if (detectFormat(data, length) != Format::Png || !chunksFitTheData(data, length)) {
         return false;
     }
     png_structp png =
@@ -219,8 +245,10 @@ bool Image::decodePng(const unsigned char* data, std::size_t length) {
         return false;
     }
     png_set_read_fn(png, &source, readPngBytes);
-    // libpng itself refuses larger headers inside png_read_info, before we allocate.
+    // libpng itself refuses larger headers and chunks inside png_read_info, before we allocate.
     png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_set_chunk_malloc_max(png, kMaxPngChunk);
+    png_set_chunk_cache_max(png, kMaxPngChunkCount);
     png_read_info(png, info);
 
     png_uint_32 width = 0;
@@ -290,6 +318,7 @@ bool Image::decodeJpeg(const unsigned char* data, std::size_t length) {
         return false;
     }
     jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = kMaxJpegMemory;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(length));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
         jpeg_destroy_decompress(&info);

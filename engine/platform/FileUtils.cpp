@@ -54,7 +54,10 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
 
 std::optional<std::vector<unsigned char>>
 FileUtils::getFileData(const std::string& fullPath) const {
-    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // without blocking: opening a FIFO for reading waits for a writer, forever in a package;
+    // what is not a regular file is refused below, and on a regular file the flag changes
+    // nothing
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return std::nullopt;
     }

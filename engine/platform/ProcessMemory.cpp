@@ -4,6 +4,19 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_OWN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_OWN_ALLOCATOR 1
+#endif
+#if defined(ENGINE_OWN_ALLOCATOR)
+#include <cstddef>
+// the sanitizer runtimes export it; GCC ships no header that declares it
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 #include <sstream>
 #include <string>
 
@@ -21,6 +34,18 @@ long ProcessMemory::residentKilobytes() {
         }
     }
     return -1;
+}
+
+long ProcessMemory::heapInUseKilobytes() {
+#if defined(ENGINE_OWN_ALLOCATOR)
+    // the sanitizer's allocator stands in for glibc's, whose figures then stay at zero
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#elif defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+#else
+    return -1;
+#endif
 }
 
 void ProcessMemory::releaseFreeMemory() {

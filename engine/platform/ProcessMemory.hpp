@@ -10,6 +10,12 @@ class ProcessMemory {
     /// system does not say.
     static long residentKilobytes();
 
+    /// The heap in use in kilobytes: what the allocator has handed out and not got back,
+    /// small blocks and mapped ones alike, or -1 when the allocator does not say. Unlike the
+    /// resident set it leaves out free heap not yet handed back and the pages of mapped pools
+    /// (a driver's among them) touched once, so a leak shows in it without their noise.
+    static long heapInUseKilobytes();
+
     /// Hands memory the allocator holds free back to the system. Large image buffers freed
     /// with a scene otherwise stay in the heap, and later buffers fragment it, so the
     /// resident set would creep up level after level. A no-op where the allocator cannot.

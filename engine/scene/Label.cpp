@@ -77,8 +77,10 @@ bool Label::render() {
     TextBitmap bitmap;
     FontRasterizer& rasterizer = FontRasterizer::getInstance();
     if (!rasterizer.rasterize(mText, definition, bitmap, TextPixelFormat::Rgba8888)) {
-        std::fprintf(stderr, "cannot render a label in %s: %s\n", mFontPath.c_str(),
-                     rasterizer.getLastError().c_str());
+        if (rasterizer.isLastErrorNew()) {
+            std::fprintf(stderr, "cannot render a label in %s: %s\n", mFontPath.c_str(),
+                         rasterizer.getLastError().c_str());
+        }
         return false;
     }
     const Size size(bitmap.width / c, bitmap.height / c);

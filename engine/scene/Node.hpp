@@ -9,6 +9,7 @@
 #include "engine/render/GLServerState.hpp"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -102,6 +103,12 @@ class Node : public Ref {
     void setZOrder(int z);
     int getTag() const { return mTag; }
     void setTag(int tag) { mTag = tag; }
+    /// What scripts and scene dumps call the node ("PauseButton"); empty when it has none.
+    const std::string& getName() const { return mName; }
+    void setName(const std::string& name) { mName = name; }
+    /// The number a script's `press NAME N` picks the node by among those of its name: the
+    /// tag, unless the node has an identity of its own (a level tile's level id).
+    virtual int getPressId() const { return mTag; }
 
     /// Adds a child at its own z-order and tag; the node retains it. A running node makes the
     /// child enter. The child must be a node without a parent, other than this one: a broken
@@ -197,6 +204,7 @@ class Node : public Ref {
     bool mRunning = false;
     int mZOrder = 0;
     int mTag = kInvalidTag;
+    std::string mName;
     Node* mParent = nullptr;
     RefPtr<Array> mChildren;
     RefPtr<GLProgram> mShaderProgram;

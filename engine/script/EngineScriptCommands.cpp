@@ -2,7 +2,10 @@
 
 #include "engine/platform/ProcessMemory.hpp"
 #include "engine/render/TextureCache.hpp"
+#include "engine/runtime/Director.hpp"
 #include "engine/runtime/HostGlue.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/script/PressTarget.hpp"
 #include "engine/script/SceneDump.hpp"
 #include "engine/script/ScriptCommandRegistry.hpp"
 #include "engine/script/ScriptContext.hpp"
@@ -37,13 +40,39 @@ bool wait(ScriptContext& context, const ScriptCommand& command) {
     return true;
 }
 
-bool tap(ScriptContext& context, const ScriptCommand& command) {
-    const Point at(command.args[0], command.args[1]);
+bool tapAt(ScriptContext& context, const Point& at) {
     touch(context, Type::TouchBegan, kMouseFinger, at);
     context.step();
     touch(context, Type::TouchEnded, kMouseFinger, at);
     context.step();
     return true;
+}
+
+bool tap(ScriptContext& context, const ScriptCommand& command) {
+    return tapAt(context, Point(command.args[0], command.args[1]));
+}
+
+/// `press` fails when no node matches; `press-if` then lets the same two frames pass untouched,
+/// for runs on a damaged package where a screen may lack its buttons.
+ScriptHandler press(bool whenAbsentToo) {
+    return [whenAbsentToo](ScriptContext& context, const ScriptCommand& command) {
+        PressTarget target;
+        std::string error;
+        if (!PressTarget::parse(command.path, target, error)) {
+            return context.fail(error);
+        }
+        Scene* scene = Director::getInstance()->getRunningScene();
+        const Node* node = scene ? target.find(*scene, error) : nullptr;
+        if (node) {
+            return tapAt(context, PressTarget::windowPoint(*node));
+        }
+        if (whenAbsentToo && (!scene || target.countMatches(*scene) == 0)) {
+            context.step();
+            context.step();
+            return true;
+        }
+        return context.fail(scene ? error : "press " + target.describe() + ": no scene is running");
+    };
 }
 
 ScriptHandler finger(Type type) {
@@ -152,6 +181,7 @@ bool memory(ScriptContext& context, const ScriptCommand& command) {
         return context.fail("memory: the system does not say how much memory is resident");
     }
     const nlohmann::json report = {{"residentKb", resident},
+                                   {"heapKb", ProcessMemory::heapInUseKilobytes()},
                                    {"textures", TextureCache::getInstance().getTextureCount()}};
     std::ofstream file(command.path);
     file << report.dump() << '\n';
@@ -167,6 +197,8 @@ bool memory(ScriptContext& context, const ScriptCommand& command) {
 void EngineScriptCommands::addTo(ScriptCommandRegistry& registry) {
     registry.add("wait", {A::Count}, wait);
     registry.add("tap", {A::Number, A::Number}, tap);
+    registry.addWithPath("press", press(false));
+    registry.addWithPath("press-if", press(true));
     registry.add("down", {A::Id, A::Number, A::Number}, finger(Type::TouchBegan));
     registry.add("move", {A::Id, A::Number, A::Number}, finger(Type::TouchMoved));
     registry.add("up", {A::Id, A::Number, A::Number}, finger(Type::TouchEnded));

@@ -11,6 +11,11 @@ class ScriptCommandRegistry;
 /// |----------------------|-------------------------|-----------------------------------------|
 /// | wait N               | N ≥ 0                   | N frames                                |
 /// | tap X Y              | numbers                 | finger 0 began, a frame, ended, a frame |
+/// | press NAME [N]       | a name, a whole number  | a tap at the centre of the one node on  |
+/// |                      |                         | screen of that name or class (and press |
+/// |                      |                         | id N): `PressTarget`                    |
+/// | press-if NAME [N]    | as press                | as press when one matches; two frames   |
+/// |                      |                         | without a touch when none does          |
 /// | down/move/up ID X Y  | ID ≥ 0, numbers         | that finger's event, a frame            |
 /// | drag X1 Y1 X2 Y2 F   | numbers, F ≥ 1          | finger 0 began at 1, a frame; F frames  |
 /// |                      |                         | each moving it a step on the line, the  |

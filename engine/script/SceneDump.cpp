@@ -43,6 +43,9 @@ json SceneDump::dumpNode(const Node& node) {
     json out;
     out["class"] = node.getClassName();
     out["tag"] = node.getTag();
+    if (!node.getName().empty()) {
+        out["name"] = node.getName();
+    }
     out["z"] = node.getZOrder();
     out["position"] = pair(node.getPosition().x, node.getPosition().y);
     out["anchor"] = pair(node.getAnchorPoint().x, node.getAnchorPoint().y);

@@ -13,7 +13,8 @@ struct ScriptCommand {
     int line = 0;
     /// The numeric arguments in the order written (counts and ids are whole numbers).
     std::vector<float> args;
-    /// The path of a command that takes one (screenshot, dump).
+    /// The rest of the line of a command that takes one: a path (screenshot, dump), or the
+    /// target of a press.
     std::string path;
 };
 

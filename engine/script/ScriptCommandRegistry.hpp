@@ -43,7 +43,8 @@ class ScriptCommandRegistry {
         std::string name;
         /// The numeric arguments, in order; empty for a command that takes a path.
         std::vector<ScriptArg> args;
-        /// The rest of the line is one file path (blanks included).
+        /// The rest of the line is one text (blanks included): a file path, or what a
+        /// `press` names.
         bool takesPath = false;
         ScriptHandler handler;
     };

@@ -3,7 +3,8 @@
 # directory, one run per case: start, the level menu, level 1, a tap on the photograph, pause,
 # the level menu, the back key to the main menu and out. Each case must end with exit status
 # 0, no crash or sanitizer report, its message in the log (or none), and every stored row
-# still there: in the database, or in the copy a damaged database was moved to.
+# still there: in the database, or in the copy a damaged database was moved to. A damaged
+# package may leave a screen without its buttons, so the script presses with press-if.
 #   scripts/reliability/bad-input.sh [--ci|--full] [PRESET] [SEED]   (PRESET default: debug)
 # Default: every damage (missing, empty, truncated, random) of one file of each kind, and
 # every data-directory case. --ci: one damage per file kind, in turn. --full: every damage
@@ -17,12 +18,7 @@ seed="${3:-1}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/ho-bad-input-XXXXXX")"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 # read-only means nothing to root: the runs are made as "nobody" then
-as_player=()
-if [ "$(id -u)" = 0 ]; then
-    as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    chown 65534:65534 "$work"
-fi
-launcher=("${as_player[@]}" "${launcher[@]}")
+play_as_player "$work"
 
 # One file of each kind the package holds.
 sample_files=(
@@ -70,23 +66,29 @@ seed_data() {
         >"$1/user-store.txt"
 }
 
-{
+# play_script LEFT: the run of each case; with LEFT "yes" it writes what is left to find in
+# level 1 to level.json (the command fails the run when no level is on screen, which a
+# damaged package may rightly cause).
+play_script() {
     echo "wait 10"
-    echo "tap $play_button"
+    echo "press-if $play_button"
     echo "wait 60"
-    echo "tap $first_tile"
+    echo "press-if $first_tile"
     echo "wait 90"
+    [ "$1" = no ] || echo "left level.json"
     echo "tap 400 240"
     echo "wait 10"
-    echo "tap $pause_button"
+    echo "press-if $pause_button"
     echo "wait 10"
-    echo "tap $menu_button"
+    echo "press-if $menu_button"
     echo "wait 30"
     echo "back"
     echo "wait 10"
     echo "back"
     echo "wait 10"
-} >"$work/script.txt"
+}
+play_script no >"$work/script.txt"
+play_script yes >"$work/data-script.txt"
 
 # check NAME DIR DATA MESSAGE ROWS_FILE RC: the run's exit status, its message (none when
 # MESSAGE is empty) and the seeded rows in ROWS_FILE (unless empty).
@@ -134,14 +136,18 @@ package_case() {
 # damaged file moved aside unchanged, "none" when the damage left none to keep.
 data_case() {
     local name="$1" message="$2" keep="$3" dir="$work/case-$runs" rows_file=""
-    mkdir -p "$dir"
+    # the run writes what is left to find into its folder
+    mkdir -p "$dir/out"
     seed_data "$dir/data"
     "data_$name" "$dir/data"
     [ -e "$dir/data/progress.sqlite" ] && cp "$dir/data/progress.sqlite" "$dir/damaged"
     [ "${#as_player[@]}" = 0 ] || chown -R 65534:65534 "$dir"
     [ "$keep" = rows ] && rows_file="$dir/data/progress.sqlite"
     check "data $name" "$dir/out" "$dir/data" "$message" "$rows_file" \
-        "$(run "$dir/out" "$dir/data" "$work/script.txt")"
+        "$(run "$dir/out" "$dir/data" "$work/data-script.txt")"
+    # the package is whole: level 1 has its items whatever the data directory is
+    [ "$(jq '.left | length' "$dir/out/level.json")" -gt 0 ] ||
+        fail "data $name: level 1 has nothing to find"
     if [ "$keep" = aside ]; then
         cmp -s "$dir/damaged" "$dir/data/progress.sqlite.damaged" ||
             fail "data $name: the damaged database was not kept unchanged"

@@ -1,20 +1,21 @@
 # Shared by the reliability suites (sourced): the launcher of one build preset, headless
 # runs of a script with a data directory and package of their own, and the progress rows.
-# Coordinates in the suites' scripts are window points at the size below.
+# The suites' scripts press buttons by name; their few taps on the photograph are window
+# points at the size below.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 size=800x480
 package="$root/build/package"
 
-# Where the buttons lie at $size: play on the main menu, the first tile of the level menu's
-# page, next on the level-complete menu, pause in the button column, continue and menu on
-# the pause menu.
-play_button="400 150"
-first_tile="220 112.5"
-next_button="460 397.5"
-pause_button="740 419.36"
-continue_button="460 397.5"
-menu_button="340 397.5"
+# What the suites press ("press NAME [N]": the names the scene dump gives): play on the main
+# menu, the first level's tile, next on the level-complete menu, pause in the button column,
+# continue and menu on the pause menu.
+play_button="PlayButton"
+first_tile="LevelTile 0"
+next_button="NextButton"
+pause_button="PauseButton"
+continue_button="ContinueButton"
+menu_button="MenuButton"
 
 fail() {
     echo "$suite: $*" >&2
@@ -23,10 +24,15 @@ fail() {
 
 # use_preset PRESET: builds it and sets the launcher command to its host and library.
 use_preset() {
-    local preset="$1" lib="$root/build/$1/jni"
+    preset="$1"
     "$root/scripts/setup" "$preset" >/dev/null
-    launcher=(java -cp "$root/build/$preset/host/hidden-objects-host.jar" -Djava.library.path="$lib"
-        com.corvantis.host.Launcher)
+    use_launcher "$root/build/$preset/host/hidden-objects-host.jar" "$root/build/$preset/jni"
+}
+
+# use_launcher JAR LIBRARY_DIR: the launcher command over that host and library, as built by
+# the preset use_preset chose.
+use_launcher() {
+    launcher=(java -cp "$1" -Djava.library.path="$2" com.corvantis.host.Launcher)
     if [ "$preset" = asan ]; then
         # the instrumented library needs its runtime loaded before the virtual machine starts
         local asan cxx
@@ -34,6 +40,27 @@ use_preset() {
         cxx="$(c++ -print-file-name=libstdc++.so.6)"
         launcher=(env "LD_PRELOAD=$asan $cxx" "ASAN_OPTIONS=handle_segv=0:${ASAN_OPTIONS:-}" "${launcher[@]}")
     fi
+}
+
+# play_as_player WORK: when run as root, the runs are made as the user "nobody" (to whom a
+# read-only file is read-only, as to a player) from copies of the host, the library and the
+# package in WORK, which is handed to that user: the checkout itself may be closed to others.
+# Sets as_player to the command prefix (empty when not root) and re-points launcher and
+# package.
+play_as_player() {
+    as_player=()
+    [ "$(id -u)" = 0 ] || return 0
+    as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    mkdir -p "$1/player"
+    cp "$root/build/$preset/host/hidden-objects-host.jar" "$1/player/host.jar"
+    cp "$root/build/$preset/jni/libhidden_objects.so" "$1/player/"
+    cp -r "$package" "$1/player/package"
+    chown -R 65534:65534 "$1"
+    "${as_player[@]}" test -r "$1/player/host.jar" ||
+        fail "the user nobody cannot reach $1 (a folder above it is closed to others): set TMPDIR to one it can enter"
+    use_launcher "$1/player/host.jar" "$1/player"
+    launcher=("${as_player[@]}" "${launcher[@]}")
+    package="$1/player/package"
 }
 
 # run DIR DATA SCRIPT [PACKAGE]: plays SCRIPT headless in folder DIR (where its files land)

@@ -35,13 +35,13 @@ trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 # the first play goes straight into level 1; each level ends in the level-complete menu
 {
     echo "wait 10"
-    echo "tap $play_button"
+    echo "press $play_button"
     echo "wait 90"
     for ((i = 1; i <= levels; i++)); do
         echo "find-all"
         echo "wait 150"
         ((i % (levels / 10) == 0)) && echo "memory m$((i / (levels / 10))).json"
-        echo "tap $next_button"
+        echo "press $next_button"
         echo "wait 90"
     done
     echo "left left.json"

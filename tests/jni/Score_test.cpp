@@ -78,7 +78,7 @@ TEST(JniScore, EightJavaThreadsSeeOnlyCountsThatWereTrue) {
     jvalue pathArg;
     pathArg.l = path;
     callStatic(env, "com/corvantis/test/Calls", "setDbFile", "(Ljava/lang/String;)V", &pathArg);
-    DBManager::resetForTests();
+    DBManager::shutdown();
     DBManager::initialize();
     ASSERT_EQ(DBManager::activeCount(), 0);
 
@@ -118,7 +118,7 @@ TEST(JniScore, EightJavaThreadsSeeOnlyCountsThatWereTrue) {
     none.l = nullptr;
     callStatic(env, "com/corvantis/test/Calls", "setDbFile", "(Ljava/lang/String;)V", &none);
     env->DeleteLocalRef(path);
-    DBManager::resetForTests();
+    DBManager::shutdown();
     DBManager::initialize();
     takeCalls();
 }

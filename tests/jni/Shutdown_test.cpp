@@ -43,7 +43,7 @@ TEST(NativeShutdown, FlushesTheUserStoreAndClosesTheDatabase) {
     { ProgressFile make(dbPath, true); }
     ScopedHost scoped;
     scoped.host.dbFile = dbPath;
-    DBManager::resetForTests();
+    DBManager::shutdown();
     DBManager::initialize();
     DBManager::saveItem(3, 1);
     ASSERT_TRUE(isOpenHere(dbPath));
@@ -61,5 +61,5 @@ TEST(NativeShutdown, FlushesTheUserStoreAndClosesTheDatabase) {
     EXPECT_FALSE(isOpenHere(dbPath)) << "and nothing opens it again";
     ProgressFile check(dbPath, false);
     EXPECT_EQ(check.query("select * from hidden_objects"), std::vector<std::string>{"3|1"});
-    DBManager::resetForTests();
+    DBManager::shutdown();
 }

@@ -4,14 +4,6 @@
 
 namespace arc {
 
-namespace {
-
-struct FileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-
-} // namespace
-
 const char* describe(ReadError error) {
     switch (error) {
     case ReadError::None:
@@ -92,21 +84,27 @@ std::vector<std::string> PasswordArchive::entryNames() const {
     return names;
 }
 
-EntryData PasswordArchive::read(const std::string& entryName, const std::string& password) const {
-    EntryData entry;
+void PasswordArchive::FileCloser::operator()(zip_file* file) const {
+    zip_fclose(file);
+}
+
+PasswordArchive::OpenedEntry PasswordArchive::open(const std::string& entryName,
+                                                   const std::string& password,
+                                                   EntryData& entry) const {
+    entry.error = ReadError::NoArchive;
     if (!mArchive) {
-        return entry;
+        return nullptr;
     }
     entry.error = ReadError::NoEntry;
     const zip_int64_t index = zip_name_locate(mArchive, entryName.c_str(), 0);
     zip_stat_t info;
     zip_stat_init(&info);
     if (index < 0 || zip_stat_index(mArchive, static_cast<zip_uint64_t>(index), 0, &info) != 0) {
-        return entry;
+        return nullptr;
     }
     entry.error = ReadError::TooLarge;
     if (!(info.valid & ZIP_STAT_SIZE) || info.size > kMaxEntrySize) {
-        return entry;
+        return nullptr;
     }
     entry.declaredSize = info.size;
     // libzip 1.7.3 leaks about 535 bytes on each failed open of an entry whose encryption it
@@ -114,18 +112,34 @@ EntryData PasswordArchive::read(const std::string& entryName, const std::string&
     entry.error = ReadError::UnsupportedEncryption;
     if ((info.valid & ZIP_STAT_ENCRYPTION_METHOD) && info.encryption_method != ZIP_EM_NONE &&
         info.encryption_method != ZIP_EM_TRAD_PKWARE) {
-        return entry;
+        return nullptr;
     }
-    std::unique_ptr<zip_file_t, FileCloser> file(
+    OpenedEntry file(
         zip_fopen_index_encrypted(mArchive, static_cast<zip_uint64_t>(index), 0, password.c_str()));
     if (!file) {
         const int code = zip_error_code_zip(zip_get_error(mArchive));
         entry.error = code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD
                           ? ReadError::WrongPassword
                           : ReadError::OpenFailed;
+        return nullptr;
+    }
+    entry.error = ReadError::None;
+    return file;
+}
+
+ReadError PasswordArchive::opens(const std::string& entryName, const std::string& password) const {
+    EntryData entry;
+    open(entryName, password, entry);
+    return entry.error;
+}
+
+EntryData PasswordArchive::read(const std::string& entryName, const std::string& password) const {
+    EntryData entry;
+    const OpenedEntry file = open(entryName, password, entry);
+    if (!file) {
         return entry;
     }
-    const auto declared = static_cast<std::size_t>(info.size);
+    const auto declared = static_cast<std::size_t>(entry.declaredSize);
     entry.bytes.reset(new unsigned char[declared > 0 ? declared : 1]);
     entry.error = ReadError::None;
     while (entry.size < declared) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct zip;
+struct zip_file;
 
 namespace arc {
 
@@ -74,8 +75,21 @@ class PasswordArchive {
     /// only when a read reaches the end of the entry; that check is what catches a wrong
     /// password that happened to pass the one-byte check.
     EntryData read(const std::string& entryName, const std::string& password) const;
+    /// Opens the entry named exactly `entryName` with `password` and reads none of its data:
+    /// `None` when it opened, else why not (`NoArchive`, `NoEntry`, `TooLarge`,
+    /// `UnsupportedEncryption`, `WrongPassword`, `OpenFailed`). Only the one-byte check of
+    /// the encryption header is made, which one wrong password in 256 passes.
+    ReadError opens(const std::string& entryName, const std::string& password) const;
 
   private:
+    struct FileCloser {
+        void operator()(zip_file* file) const;
+    };
+    using OpenedEntry = std::unique_ptr<zip_file, FileCloser>;
+    /// The open entry and its declared size; null with the reason in `entry.error`.
+    OpenedEntry open(const std::string& entryName, const std::string& password,
+                     EntryData& entry) const;
+
     zip* mArchive = nullptr;
 };
 

@@ -30,11 +30,13 @@ std::uint32_t littleEndian32(const unsigned char* bytes) {
 }
 
 // A file opened for reading, with what fstat says of it: the check learns a file's kind and
-// size and reads its fingerprint through one open. Closed when it goes.
+// size and reads its fingerprint through one open. Closed when it goes. Opened without
+// blocking: a FIFO would otherwise wait for a writer forever; it is no regular file, and on a
+// regular file the flag changes nothing.
 class OpenedFile {
   public:
     explicit OpenedFile(const std::filesystem::path& file)
-        : mFd(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        : mFd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
         if (mFd >= 0 && ::fstat(mFd, &mInfo) != 0) {
             ::close(mFd);
             mFd = -1;
@@ -48,9 +50,26 @@ class OpenedFile {
     OpenedFile(const OpenedFile&) = delete;
     OpenedFile& operator=(const OpenedFile&) = delete;
 
+    bool isOpen() const { return mFd >= 0; }
     bool isRegular() const { return mFd >= 0 && S_ISREG(mInfo.st_mode); }
     std::uint64_t size() const { return static_cast<std::uint64_t>(mInfo.st_size); }
     int fd() const { return mFd; }
+
+    /// The whole file from where it was left; nothing on a read error.
+    std::optional<std::string> readAll() const {
+        std::string text;
+        char chunk[4096];
+        for (;;) {
+            const ssize_t got = ::read(mFd, chunk, sizeof chunk);
+            if (got < 0) {
+                return std::nullopt;
+            }
+            if (got == 0) {
+                return text;
+            }
+            text.append(chunk, static_cast<std::size_t>(got));
+        }
+    }
 
   private:
     int mFd;
@@ -133,6 +152,20 @@ void writeList(const std::filesystem::path& folder, const std::string& text) {
     }
 }
 
+// The packager lists paths below the root only: a damaged list must not send the check to read
+// files elsewhere (an absolute path replaces the root when joined to it).
+bool insidePackage(const std::string& path) {
+    if (path.front() == '/') {
+        return false;
+    }
+    for (const auto& part : std::filesystem::path(path)) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string sizeProblem(std::uint64_t found, std::uint64_t packed) {
     if (found == 0) {
         return "empty";
@@ -196,36 +229,41 @@ std::optional<std::vector<Entry>> parseManifest(const std::string& text) {
         }
         entry.fingerprint = static_cast<std::uint32_t>(std::stoul(crc, nullptr, 16));
         entry.path = line.substr(static_cast<std::size_t>(pathStart));
+        if (!insidePackage(entry.path)) {
+            return std::nullopt;
+        }
         entries.push_back(std::move(entry));
     }
     return entries;
 }
 
 std::vector<Damage> checkFolder(const std::filesystem::path& root, const std::string& folder) {
-    const std::string list = folder + kManifestName;
-    std::ifstream in(root / list, std::ios::binary);
-    if (!in) {
-        return {{list, "missing or unreadable"}};
+    const std::string name = folder + kManifestName;
+    const OpenedFile list(root / name);
+    if (list.isOpen() && !list.isRegular()) {
+        return {{name, "not a regular file"}};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::optional<std::vector<Entry>> entries = parseManifest(text.str());
+    const std::optional<std::string> text = list.isOpen() ? list.readAll() : std::nullopt;
+    if (!text) {
+        return {{name, "missing or unreadable"}};
+    }
+    const std::optional<std::vector<Entry>> entries = parseManifest(*text);
     if (!entries || entries->empty()) {
-        return {{list, "not a file list"}};
+        return {{name, "not a file list"}};
     }
     std::vector<Damage> damages;
     for (const Entry& entry : *entries) {
-        const std::string name = folder + entry.path;
-        const std::filesystem::path path = root / name;
+        const std::string entryName = folder + entry.path;
+        const std::filesystem::path path = root / entryName;
         const OpenedFile file(path);
         if (!file.isRegular()) {
-            damages.push_back({name, "missing"});
+            damages.push_back({entryName, file.isOpen() ? "not a regular file" : "missing"});
         } else if (file.size() != entry.size) {
-            damages.push_back({name, sizeProblem(file.size(), entry.size)});
+            damages.push_back({entryName, sizeProblem(file.size(), entry.size)});
         } else if (const auto print = fingerprintOf(path, file); print != entry.fingerprint) {
-            damages.push_back({name, isArchive(path) && !print
-                                         ? "not a readable archive"
-                                         : "contents differ from the packed ones"});
+            damages.push_back({entryName, isArchive(path) && !print
+                                              ? "not a readable archive"
+                                              : "contents differ from the packed ones"});
         }
     }
     return damages;

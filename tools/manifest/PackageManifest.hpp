@@ -49,7 +49,8 @@ std::optional<std::uint32_t> fingerprint(const std::filesystem::path& file);
 /// folders below that hold a list of their own; throws std::runtime_error when a file cannot
 /// be fingerprinted.
 std::string manifestText(const std::filesystem::path& root);
-/// The entries of a list's text; nothing when a line does not read as "SIZE CRC PATH".
+/// The entries of a list's text; nothing when a line does not read as "SIZE CRC PATH" or its
+/// path leads outside the package (absolute, or through "..").
 std::optional<std::vector<Entry>> parseManifest(const std::string& text);
 /// Every damage of the installed package at root, in the list's order: the list itself
 /// missing or unreadable, or a listed file missing, empty, shorter or longer than packed, or

@@ -6,7 +6,7 @@
 #include "Classes/db/Level.hpp"
 #include "Classes/db/Stage.hpp"
 #include "Classes/db/StageLoader.hpp"
-#include "Classes/game/GameScene.hpp"
+#include "Classes/game/LevelRoad.hpp"
 #include "Classes/menu/GameMenu.hpp"
 #include "Classes/menu/MenuContainer.hpp"
 #include "Classes/menu/MenuManager.hpp"
@@ -14,9 +14,9 @@
 #include "Classes/menu/level/SlidingMenuGrid.hpp"
 #include "Classes/scene/TiledDualSprite.hpp"
 #include "Classes/scene/TiledMenuItem.hpp"
+#include "Classes/scene/WidgetName.hpp"
 #include "Classes/utils/GameAssert.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
-#include "Classes/utils/LoadingUtility.hpp"
 #include "Classes/utils/ResourceContainer.hpp"
 #include "Classes/utils/ResourceItem.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
@@ -33,9 +33,6 @@
 
 namespace {
 
-// the overlay container the menu manager fills: above everything else of the screen
-constexpr int kOverlayTag = 5;
-constexpr int kOverlayZOrder = 5;
 // resource id of the sheet holding the back button
 constexpr int kButtonsResource = 5;
 constexpr int kColumns = 3;
@@ -144,7 +141,7 @@ void LevelMenu::raiseNoLevels() {
                       __LINE__);
 }
 
-void LevelMenu::resetForTests() {
+void LevelMenu::shutdown() {
     if (mScene) {
         mScene->release();
     }
@@ -157,7 +154,7 @@ bool LevelMenu::init() {
         return false;
     }
     setBackKeyEnabled(true);
-    addChild(eng::Node::create(), kOverlayZOrder, kOverlayTag);
+    addChild(eng::Node::create(), kOverlayContainer, kOverlayContainer);
 
     const float width = GlobalUtility::screenWidth();
     const float height = GlobalUtility::screenHeight();
@@ -253,6 +250,7 @@ void LevelMenu::initBackButton() {
     eng::Array* looks = SpriteUtility::initFromPlist(buttons->getName(), "btn_back.png", 2, 1);
     mBackButton = TiledMenuItem<eng::MenuItemImage, eng::Sprite>::init(
         looks, buttons->getSize(), this, eng::objectHandler(&LevelMenu::showGameMenu));
+    mBackButton->setName(WidgetName::kBackButton);
     mBackButton->setAnchorPoint(eng::Point(0, 0));
     mBackButtonHeight = mBackButton->getContentSize().height;
 }
@@ -277,12 +275,12 @@ void LevelMenu::describe(eng::PropertyWriter& writer) const {
 }
 
 void LevelMenu::launchLevel(eng::Ref* sender) {
-    mCurrentTile = static_cast<LevelMenuItem*>(sender);
-    LoadingUtility::show(this, eng::callHandler(&LevelMenu::goGame));
+    LevelRoad::start(this, eng::callHandler(&LevelMenu::goGame),
+                     static_cast<LevelMenuItem*>(sender));
 }
 
 void LevelMenu::goGame() {
-    eng::Director::getInstance()->replaceScene(GameScene::scene(mCurrentTile));
+    LevelRoad::openCurrentLevel();
 }
 
 void LevelMenu::showGameMenu(eng::Ref* /*sender*/) {

@@ -28,8 +28,8 @@ class Scene;
 /// tile (page 0 when every level has been passed). Tiles only ever open further.
 ///
 /// Ownership: `initialize` makes the one menu layer and the scene holding it; the scene is
-/// retained for the process, the layer lives as its child. The menu retains its tiles and
-/// page points; the current and next tiles are tiles of the menu, not retained again.
+/// retained until the game context is torn down, the layer lives as its child. The menu retains its
+/// tiles and page points; the current and next tiles are tiles of the menu, not retained again.
 ///
 /// A stage list that is missing, unreadable or names no level leaves the game without a
 /// level menu: `initialize` shows the game's assertion box naming the stage file and builds
@@ -63,9 +63,9 @@ class LevelMenu : public SceneDelegate {
     static bool hasLevels();
     /// Shows the assertion box of a stage list without levels, naming the stage file.
     static void raiseNoLevels();
-    /// Drops the menu and its scene so that the next `initialize` builds them anew. For tests
-    /// only: the game keeps its one menu for the whole process.
-    static void resetForTests();
+    /// Drops the menu and its scene so that the next `initialize` builds them anew; the game
+    /// context does it when it is torn down.
+    static void shutdown();
 
     /// Builds the screen (see the class notes); false when the engine layer cannot be
     /// initialised or the stage list holds no level.

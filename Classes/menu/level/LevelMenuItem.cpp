@@ -2,6 +2,7 @@
 
 #include "Classes/menu/level/LevelMenuSprite.hpp"
 #include "Classes/scene/TiledMenuItem.hpp"
+#include "Classes/scene/WidgetName.hpp"
 #include "Classes/utils/SpriteUtility.hpp"
 #include "engine/base/Array.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -36,7 +37,10 @@ LevelMenuItem* LevelMenuItem::create(const char* iconArchive, int columns, int r
     if (tiles->count() < 2) {
         tiles = emptyLooks(size);
     }
-    return TiledMenuItem<LevelMenuItem, LevelMenuSprite>::init(tiles, size, target, selector);
+    LevelMenuItem* item =
+        TiledMenuItem<LevelMenuItem, LevelMenuSprite>::init(tiles, size, target, selector);
+    item->setName(WidgetName::kLevelTile);
+    return item;
 }
 
 void LevelMenuItem::initContent() {
@@ -61,6 +65,10 @@ void LevelMenuItem::describe(eng::PropertyWriter& writer) const {
     writer.writeString("location", mLocation);
     writer.writeInt("start", mStart);
     writer.writeInt("end", mEnd);
+}
+
+int LevelMenuItem::getPressId() const {
+    return static_cast<int>(mLevelId);
 }
 
 std::uint32_t LevelMenuItem::getStageId() const {

@@ -38,6 +38,8 @@ class LevelMenuItem : public eng::MenuItemSprite {
     const char* getClassName() const override { return "LevelMenuItem"; }
     /// Scene dumps name the level a tile stands for: level and stage ids, folder and range.
     void describe(eng::PropertyWriter& writer) const override;
+    /// The level id: a script presses "LevelTile 7".
+    int getPressId() const override;
 
     /// Adds the hidden completion mark and draws the normal look once; call once, after the
     /// fields are set.

@@ -1,4 +1,5 @@
 #include "engine/media/FontRasterizer.hpp"
+#include "tests/support/FontDamage.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +85,72 @@ TEST(FontRasterizer, BadFontsAndSizesFailWithAReason) {
     std::remove(notAFont.c_str());
 }
 
+// Damage that the face's own checks let through: each font opens (or not) without ending the
+// process, and no text in it comes out as a bitmap of a negative or absurd size.
+TEST(FontRasterizer, DamagedMetricsFailWithAReason) {
+    using fontdamage::Edit;
+    const struct {
+        const char* name;
+        std::vector<Edit> edits;
+        float size;
+        bool opens;
+        const char* reason;
+    } cases[] = {
+        {"negative ascender",
+         {{"hhea", fontdamage::kHheaAscender, -32000}},
+         20,
+         false,
+         "line metrics out of bounds (ascender -32000"},
+        {"descender above the baseline",
+         {{"hhea", fontdamage::kHheaDescender, 32000}},
+         20,
+         false,
+         "line metrics out of bounds"},
+        {"an em of 16 units: lines beyond a bitmap",
+         {{"head", fontdamage::kHeadUnitsPerEm, 16}},
+         200,
+         false,
+         "line metrics out of bounds"},
+        // every advance 65535 units: 32,000 pixels a glyph at this size
+        {"advances beyond a bitmap",
+         {{"hmtx", 0, -1, 6195, 4}},
+         1000,
+         true,
+         "a glyph of the text has metrics beyond a bitmap"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = ::testing::TempDir() + "engine_media_damaged.ttf";
+        fontdamage::writeDamaged(kFontPath, path, c.edits);
+        FontRasterizer rasterizer;
+        EXPECT_EQ(rasterizer.getFont(path, c.size) != nullptr, c.opens);
+        TextBitmap out;
+        out.width = 7;
+        EXPECT_FALSE(rasterizer.rasterize("Hi", {path, c.size, {}}, out));
+        EXPECT_EQ(out.width, 0);
+        EXPECT_EQ(out.height, 0);
+        EXPECT_TRUE(out.pixels.empty());
+        EXPECT_NE(rasterizer.getLastError().find(c.reason), std::string::npos)
+            << rasterizer.getLastError();
+        EXPECT_NE(rasterizer.getLastError().find(path), std::string::npos)
+            << rasterizer.getLastError();
+        Size measured;
+        EXPECT_FALSE(rasterizer.measure("Hi", path, c.size, measured));
+        std::remove(path.c_str());
+    }
+}
+
+TEST(FontRasterizer, EachReasonIsNewOnlyOnce) {
+    FontRasterizer rasterizer;
+    TextBitmap out;
+    EXPECT_FALSE(rasterizer.rasterize("a", {"/nonexistent/one.ttf", 20, {}}, out));
+    EXPECT_TRUE(rasterizer.isLastErrorNew());
+    EXPECT_FALSE(rasterizer.rasterize("b", {"/nonexistent/one.ttf", 30, {}}, out));
+    EXPECT_FALSE(rasterizer.isLastErrorNew()) << "the same file, another size";
+    EXPECT_FALSE(rasterizer.rasterize("c", {"/nonexistent/two.ttf", 20, {}}, out));
+    EXPECT_TRUE(rasterizer.isLastErrorNew());
+}
+
 TEST(FontRasterizer, FacesAreCachedByPathAndSize) {
     FontRasterizer rasterizer;
     eng::Font* font = rasterizer.getFont(kFontPath, 24);
@@ -112,14 +179,15 @@ TEST(FontText, InkSitsOnTheBaselineWithTheFaceProportions) {
     EXPECT_GT(g.bottom, font->getAscender() + 0.15 * size);
     EXPECT_LE(g.bottom, capital.height);
 
-    const Size measured = font->measureText("Hello");
+    const Size measured = font->measureText("Hello").value();
     const TextBitmap hello = render("Hello", size);
     EXPECT_EQ(hello.width, int(measured.width));
     EXPECT_EQ(hello.height, int(measured.height));
     const Ink ink = inkOf(hello);
     EXPECT_GE(ink.left, 0);
     EXPECT_GT(ink.right - ink.left, hello.width * 8 / 10);
-    EXPECT_GT(font->measureText("HH").width, font->measureText("H").width + 0.7 * size);
+    EXPECT_GT(font->measureText("HH").value().width,
+              font->measureText("H").value().width + 0.7 * size);
 }
 
 TEST(FontText, RgbaIsPremultipliedWhiteMatchingTheAlphaBitmap) {
@@ -229,8 +297,8 @@ TEST(FontText, KerningTightensPairsWhenTheFaceHasIt) {
     if (!font->hasKerning()) {
         GTEST_SKIP() << "this face carries no kerning table";
     }
-    const float pair = font->measureText("AV").width;
-    const float apart = font->measureText("A").width + font->measureText("V").width;
+    const float pair = font->measureText("AV").value().width;
+    const float apart = font->measureText("A").value().width + font->measureText("V").value().width;
     EXPECT_LT(pair, apart - 1);
 }
 

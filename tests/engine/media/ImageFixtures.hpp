@@ -28,12 +28,13 @@ struct PngSpec {
 Bytes encodePng(const PngSpec& spec);
 
 /// `components` is 1 (grey) or 3 (RGB); quality 0-100.
-Bytes encodeJpeg(int width, int height, int components, const Bytes& pixels, int quality = 95);
+Bytes encodeJpeg(int width, int height, int components, const Bytes& pixels, int quality = 95,
+                 bool progressive = false);
 
 /// Replaces a PNG chunk's payload bytes at `offset` within chunk `type` and fixes its CRC.
 void patchPngChunk(Bytes& png, const char* type, std::size_t offset, const Bytes& bytes);
 
-/// Rewrites the width and height in a baseline JPEG's frame header.
+/// Rewrites the width and height in a baseline or progressive JPEG's frame header.
 void patchJpegSize(Bytes& jpeg, std::uint16_t width, std::uint16_t height);
 
 } // namespace media_test

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <png.h>
 #include <string>
 
@@ -294,6 +295,54 @@ TEST(ImageLimits, SidesOverTheLimitAndLyingHeadersAreRefused) {
     Image image;
     EXPECT_FALSE(image.initWithImageData(png.data(), png.size()));
     EXPECT_FALSE(image.initWithImageData(jpeg.data(), jpeg.size()));
+}
+
+// The C library's own record of the most memory it ever mapped for large blocks at once (each
+// allocation of more than a few hundred kilobytes is such a block); 0 where another allocator
+// (a sanitizer's) keeps no such record.
+std::size_t peakMappedBytes() {
+    ::testing::internal::CaptureStderr();
+    malloc_stats();
+    const std::string stats = ::testing::internal::GetCapturedStderr();
+    const std::size_t at = stats.find("max mmap bytes");
+    return at == std::string::npos
+               ? 0
+               : std::strtoull(stats.c_str() + stats.find('=', at) + 1, nullptr, 10);
+}
+
+// Small files whose headers claim huge buffers: refused before anything like that is asked of
+// the heap (a phone ends the process rather than refuse such a request).
+TEST(ImageLimits, ClaimedSizesAreCheckedBeforeTheyAreAllocated) {
+    // 78 bytes: a 1 × 1 image, then a text chunk whose length says 1.4 GB
+    Bytes hugeChunk = media_test::encodePng({1, 1, PNG_COLOR_TYPE_RGBA, 8, {1, 2, 3, 4}});
+    hugeChunk.resize(33);
+    const Bytes chunkHeader = {0x55, 0x55, 0x55, 0x55, 't', 'E', 'X', 't'};
+    hugeChunk.insert(hugeChunk.end(), chunkHeader.begin(), chunkHeader.end());
+    hugeChunk.resize(78, 'a');
+    // a progressive picture's header claiming 16000 × 16000 (1.5 GB of coefficients), after
+    // comments enough to make its length plausible for that size
+    Bytes progressive = media_test::encodeJpeg(8, 8, 3, Bytes(8 * 8 * 3, 50), 90, true);
+    media_test::patchJpegSize(progressive, 16000, 16000);
+    for (int i = 0; i < 4; ++i) {
+        Bytes comment = {0xFF, 0xFE, 0xFF, 0xFF};
+        comment.resize(2 + 0xFFFF, 'c');
+        progressive.insert(progressive.begin() + 2, comment.begin(), comment.end());
+    }
+    const struct {
+        const char* name;
+        Bytes data;
+    } cases[] = {{"png chunk", hugeChunk}, {"progressive jpeg", progressive}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = peakMappedBytes();
+        Image image;
+        EXPECT_FALSE(image.initWithImageData(c.data.data(), c.data.size()));
+        EXPECT_EQ(image.getDataLength(), 0u);
+        const std::size_t after = peakMappedBytes();
+        EXPECT_LT(after, before + (300u << 20))
+            << "the peak of mapped memory grew by " << (after - before) / (1u << 20) << " MB";
+    }
+    EXPECT_EQ(hugeChunk.size(), 78u);
 }
 
 TEST(ImageSave, PngRoundTripKeepsPixelsAndFailsOnBadPath) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
+#include <sys/stat.h>
 
 using eng::FileUtils;
 
@@ -79,7 +80,10 @@ TEST(FileUtils, ReadsWholeFilesAndRejectsMissingOnesAndDirectories) {
     ASSERT_TRUE(none.has_value());
     EXPECT_TRUE(none->empty());
 
-    for (const std::string& bad : {dir.path() + "missing.txt", dir.path(), std::string()}) {
+    // a FIFO without a writer: refused at once, where a blocking open would wait forever
+    const std::string fifo = dir.path() + "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& bad : {dir.path() + "missing.txt", dir.path(), std::string(), fifo}) {
         EXPECT_FALSE(files.getFileData(bad).has_value()) << bad;
         EXPECT_FALSE(files.isFileExist(bad)) << bad;
     }

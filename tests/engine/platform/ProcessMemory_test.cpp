@@ -21,6 +21,36 @@ TEST(ProcessMemory, ResidentMemoryGrowsByWhatIsTouched) {
     EXPECT_GE(after - before, 60L * 1024) << "before " << before << " kB, after " << after;
 }
 
+// The heap in use follows what is allocated and freed, whether the allocator takes the
+// block from its heap or maps it, and whatever it keeps of freed memory.
+TEST(ProcessMemory, HeapInUseFollowsAllocationsOfEverySize) {
+    struct Case {
+        const char* name;
+        std::size_t block;
+        std::size_t blocks;
+    };
+    const Case cases[] = {
+        {"small blocks from the heap", 4u << 10, 8192},
+        {"large blocks, mapped", 8u << 20, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long before = ProcessMemory::heapInUseKilobytes();
+        ASSERT_GE(before, 0);
+        std::vector<std::vector<unsigned char>> blocks;
+        for (std::size_t i = 0; i < c.blocks; ++i) {
+            blocks.emplace_back(c.block, static_cast<unsigned char>(1));
+        }
+        const long held = ProcessMemory::heapInUseKilobytes();
+        blocks.clear();
+        blocks.shrink_to_fit();
+        const long after = ProcessMemory::heapInUseKilobytes();
+        const long total = static_cast<long>(c.block * c.blocks / 1024);
+        EXPECT_GE(held - before, total) << "before " << before << " kB, held " << held;
+        EXPECT_LE(after - before, total / 16) << "before " << before << " kB, after " << after;
+    }
+}
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ENGINE_TEST_OWN_ALLOCATOR 1

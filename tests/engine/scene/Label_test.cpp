@@ -2,7 +2,9 @@
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Label.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/support/FontDamage.hpp"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,23 @@ TEST_F(GlLabel, TextDrawsInItsColourInsideItsBox) {
 
     EXPECT_EQ(Label::create("x", "/nonexistent/font.ttf", 24), nullptr);
     EXPECT_EQ(Label::create("x", kFont, 0), nullptr);
+}
+
+TEST_F(GlLabel, ADamagedFontMakesNoLabelsAndIsNamedOnce) {
+    // a file of its own each run: the process's rasterizer names each reason once for good
+    static int runs = 0;
+    const std::string damaged =
+        ::testing::TempDir() + "label_damaged_" + std::to_string(++runs) + ".ttf";
+    fontdamage::writeDamaged(kFont, damaged, {{"hhea", fontdamage::kHheaAscender, -32000}});
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Label::create("Play", damaged, 24), nullptr);
+    EXPECT_EQ(Label::create("Menu", damaged, 30), nullptr);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    const std::string line = "cannot render a label in " + damaged + ": damaged font ";
+    const std::size_t first = log.find(line);
+    EXPECT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "named more than once:\n" << log;
+    std::remove(damaged.c_str());
 }
 
 TEST_F(GlLabel, AlignmentMovesTheTextInItsBox) {

@@ -5,6 +5,8 @@
 #include "engine/input/TouchDispatcher.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/script/Script.hpp"
+#include "engine/script/ScriptPlayer.hpp"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -30,6 +32,19 @@ void showScene(Node* scene) {
     director->startAnimation();
     director->replaceScene(static_cast<Scene*>(scene));
     sharedGlue()->frame(0.0f);
+}
+
+bool playScript(HostGlue& glue, const std::string& text, std::string& error, int& frames) {
+    Script script;
+    if (!script.parse(text)) {
+        ADD_FAILURE() << script.getError();
+        return false;
+    }
+    ScriptPlayer player(glue);
+    const bool ok = player.run(script);
+    error = player.getError();
+    frames = player.getFrameCount();
+    return ok;
 }
 
 bool TouchRecorder::init(bool targeted) {

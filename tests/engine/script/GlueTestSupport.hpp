@@ -18,6 +18,9 @@ constexpr int kGlueHeight = 320;
 HostGlue* sharedGlue();
 /// Makes `scene` the running scene through one frame of the glue.
 void showScene(Node* scene);
+/// Parses `text` (a parse error is a test failure) and plays it through `glue`: the player's
+/// result, with its error in `error` and the frames it ran in `frames`.
+bool playScript(HostGlue& glue, const std::string& text, std::string& error, int& frames);
 
 /// A layer that writes down every touch it is given, as the standard (multi-touch) delegate
 /// or, when `targeted`, as a claiming targeted delegate: "began 0@10,20 1@30,40" with the

@@ -59,18 +59,7 @@ class GlScriptPlayer : public ::testing::Test {
         test::showScene(scene);
     }
 
-    bool play(const std::string& text) {
-        Script script;
-        if (!script.parse(text)) {
-            ADD_FAILURE() << script.getError();
-            return false;
-        }
-        ScriptPlayer player(*glue);
-        const bool ok = player.run(script);
-        error = player.getError();
-        frames = player.getFrameCount();
-        return ok;
-    }
+    bool play(const std::string& text) { return test::playScript(*glue, text, error, frames); }
 
     HostGlue* glue = nullptr;
     RefPtr<Scene> scene;
@@ -208,13 +197,15 @@ TEST_F(GlScriptPlayer, ScreenshotAndDumpWriteWhatTheFrameShows) {
     std::remove(dumpPath.c_str());
 }
 
-TEST_F(GlScriptPlayer, MemoryWritesTheResidentSetAndTheTextureCount) {
+TEST_F(GlScriptPlayer, MemoryWritesTheResidentSetTheHeapAndTheTextureCount) {
     const std::string path = ::testing::TempDir() + "player_memory.json";
     ASSERT_TRUE(play("memory " + path + "\n")) << error;
     EXPECT_EQ(frames, 0);
     std::ifstream file(path);
     const nlohmann::json report = nlohmann::json::parse(file);
     EXPECT_GT(report["residentKb"].get<long>(), 0);
+    EXPECT_GT(report["heapKb"].get<long>(), 0);
+    EXPECT_LT(report["heapKb"].get<long>(), report["residentKb"].get<long>());
     EXPECT_EQ(report["textures"].get<std::size_t>(), TextureCache::getInstance().getTextureCount());
     std::remove(path.c_str());
 }

@@ -32,7 +32,7 @@ class DBManagerTest : public ::testing::Test {
 
     void openPath(std::optional<std::string> path) {
         mHost.host.dbFile = std::move(path);
-        DBManager::resetForTests();
+        DBManager::shutdown();
         DBManager::initialize();
     }
     ProgressFile& openProgress() {

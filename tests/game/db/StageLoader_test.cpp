@@ -3,6 +3,7 @@
 #include "Classes/db/StageLoader.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "tests/game/GameContextFixture.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tools/packageformat/StageList.hpp"
 
@@ -160,10 +161,8 @@ TEST_F(StageLoaderTest, TheListOutlivesTheLoaderUntilTheFrameEnds) {
 // The package's stage list: 15 stages of six levels each, numbered through, every level's
 // folder holding its icon and photograph archives and an item range within 0 … 20.
 TEST_F(StageLoaderTest, ReadsThePackagedStageList) {
-    const char* packageDir = std::getenv("HO_TEST_PACKAGE_DIR");
-    if (!packageDir || !std::filesystem::exists(std::filesystem::path(packageDir) / "levels")) {
-        GTEST_SKIP() << "no built package: build the app_package target";
-    }
+    HO_SKIP_WITHOUT_PACKAGE("levels")
+    const std::string packageDir = game_test_support::builtPackage("levels");
     eng::FileUtils::getInstance().setPackageRoot(packageDir);
     eng::Array* stages = StageLoader::parse();
     ASSERT_NE(stages, nullptr);

@@ -30,7 +30,7 @@
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
-#include "tests/game/ProcessLeftovers.hpp"
+#include "tests/game/GameContextFixture.hpp"
 #include "tests/game/RecordingHost.hpp"
 #include "tests/game/db/ProgressFile.hpp"
 #include "tests/support/TempDir.hpp"
@@ -77,10 +77,8 @@ class GlGameSceneTest : public eng::test::GlTest {
         if (HasFatalFailure()) {
             return;
         }
-        const char* package = std::getenv("HO_TEST_PACKAGE_DIR");
-        if (!package || !fs::exists(fs::path(package) / "levels" / "stages.xml")) {
-            GTEST_SKIP() << "no built package: build the app_package target";
-        }
+        HO_SKIP_WITHOUT_PACKAGE("levels/stages.xml")
+        const std::string package = game_test_support::builtPackage("levels/stages.xml");
         mPackage = package;
         mirrorPackage();
         eng::FileUtils& files = eng::FileUtils::getInstance();
@@ -93,18 +91,12 @@ class GlGameSceneTest : public eng::test::GlTest {
 
         fs::copy_file(mPackage / "db" / "progress.sqlite", mDir.file("progress.sqlite"));
         host.host.dbFile = mDir.file("progress.sqlite");
-        ResourceContainer::initialize();
-        localizedStringTable().clear();
         eng::UserStore::getInstance().setFilePath(mDir.file("user-store.txt"));
-        SettingsManager::initialize();
-        SoundManager::initialize();
         director()->setOpenGLView(&surface());
-        useScreen(800, 480, 50);
-        DBManager::resetForTests();
-        DBManager::initialize();
-        LevelMenu::initialize();
+        director()->setWinSize({800, 480});
+        host.host.adsHeight = 50;
+        context.open();
         ASSERT_TRUE(LevelMenu::hasLevels());
-        MenuManager::initialize();
         ASSERT_NE(MenuManager::mMenuManager, nullptr) << "the overlay menus";
     }
     void TearDown() override {
@@ -123,27 +115,12 @@ class GlGameSceneTest : public eng::test::GlTest {
         dispatcher()->removeAllDelegates();
         fingers.clear();
         eng::AutoreleasePool::shared().drain();
+        context.close();
         eng::TextureCache::getInstance().removeAllTextures();
-        eng::AudioEngine::getInstance().end();
-        delete SettingsManager::mSettingsManager;
-        SettingsManager::mSettingsManager = nullptr;
         eng::FileUtils& files = eng::FileUtils::getInstance();
         files.setPackageRoot(mOldRoot);
         files.setWritablePath(mOldWritable);
         PackageConfig::load(files.fullPathForFilename("package.conf"));
-        delete GlobalUtility::globalUtility;
-        GlobalUtility::globalUtility = nullptr;
-        if (MenuManager::mMenuManager) {
-            MenuManager::mMenuManager->release();
-            MenuManager::mMenuManager = nullptr;
-            MenuManager::mBottomSceneMenu->release();
-            MenuManager::mBottomSceneMenu = nullptr;
-        }
-        MenuContainer::reset();
-        localizedStringTable().clear();
-        LevelMenu::resetForTests();
-        DBManager::resetForTests();
-        forgetProcessLeftovers();
     }
 
     static eng::Director* director() { return eng::Director::getInstance(); }
@@ -153,8 +130,7 @@ class GlGameSceneTest : public eng::test::GlTest {
     void useScreen(float w, float h, float ads) {
         director()->setWinSize({w, h});
         host.host.adsHeight = ads;
-        delete GlobalUtility::globalUtility;
-        GlobalUtility::globalUtility = nullptr;
+        GlobalUtility::shutdown();
         GlobalUtility::initialize();
     }
 
@@ -316,6 +292,7 @@ class GlGameSceneTest : public eng::test::GlTest {
     ScopedHost host;
     std::vector<eng::RefPtr<eng::Touch>> fingers;
     TempDir mDir;
+    game_test_support::TestContext context;
 
   private:
     static void collectTiles(eng::Node* node, std::vector<LevelMenuItem*>& tiles) {

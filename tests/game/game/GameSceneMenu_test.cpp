@@ -29,7 +29,7 @@ class GlGameSceneMenu : public GlGameSceneTest {
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        LevelMenu::resetForTests();
+        LevelMenu::shutdown();
         LevelMenu::initialize();
         ASSERT_TRUE(LevelMenu::hasLevels());
         LevelMenu::setCurrentLevelMenuItem(LevelMenu::instance()->getFirstLevelMenuItem());
@@ -40,7 +40,7 @@ class GlGameSceneMenu : public GlGameSceneTest {
     }
     void TearDown() override {
         GlGameSceneTest::TearDown();
-        LevelMenu::resetForTests();
+        LevelMenu::shutdown();
     }
 
     static eng::Point middle(const Button* b) {

@@ -3,6 +3,7 @@
 #include "engine/platform/FileUtils.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/script/SceneDump.hpp"
+#include "tests/game/GameContextFixture.hpp"
 #include "tests/game/game/HintFixture.hpp"
 
 #include <cstdlib>
@@ -24,11 +25,8 @@ class GlHintMenuItem : public GlHintTest {
   protected:
     void SetUp() override {
         GlHintTest::SetUp();
-        const char* packageDir = std::getenv("HO_TEST_PACKAGE_DIR");
-        if (!packageDir ||
-            !std::filesystem::exists(std::filesystem::path(packageDir) / "hint_energy.png")) {
-            GTEST_SKIP() << "no built package: build the app_package target";
-        }
+        HO_SKIP_WITHOUT_PACKAGE("hint_energy.png")
+        const std::string packageDir = game_test_support::builtPackage("hint_energy.png");
         eng::FileUtils::getInstance().setPackageRoot(packageDir);
         button = HintMenuItem::create("hint_button.png", {60, 60}, kRecharge, &target,
                                       eng::objectHandler(&Target::hit));

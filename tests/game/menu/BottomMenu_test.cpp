@@ -9,6 +9,7 @@
 #include "engine/platform/UserStore.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/script/SceneDump.hpp"
+#include "tests/game/GameContextFixture.hpp"
 #include "tests/game/scene/GlWidgetFixture.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -30,32 +31,24 @@ class GlBottomMenu : public GlWidgetTest {
         if (HasFatalFailure()) {
             return;
         }
-        const char* package = std::getenv("HO_TEST_PACKAGE_DIR");
-        if (!package || !std::filesystem::exists(std::filesystem::path(package) / "sound.png")) {
-            GTEST_SKIP() << "no built package: build the app_package target";
-        }
+        HO_SKIP_WITHOUT_PACKAGE("sound.png")
+        const std::string package = game_test_support::builtPackage("sound.png");
         eng::FileUtils::getInstance().setPackageRoot(package);
         eng::UserStore::getInstance().setFilePath(mData.file("user-store.txt"));
-        SettingsManager::initialize();
-        SoundManager::initialize();
-        ResourceContainer::initialize();
         host = std::make_unique<ScopedHost>();
         host->host.leaderboard = true;
         screen({800, 480}, 0);
+        context.open(GameContext::Step::Registry);
     }
     void TearDown() override {
+        context.close();
         host.reset();
-        eng::AudioEngine::getInstance().end();
-        SoundManager::mIsPlaying = false;
-        delete SettingsManager::mSettingsManager;
-        SettingsManager::mSettingsManager = nullptr;
         GlWidgetTest::TearDown();
     }
     // Screen metrics of a window with a banner of `ads` points, asked of the host.
     void screen(const eng::Size& size, float ads) {
         host->host.adsHeight = ads;
-        delete GlobalUtility::globalUtility;
-        GlobalUtility::globalUtility = nullptr;
+        GlobalUtility::shutdown();
         useWindow(size);
     }
     static bool musicPlaying() {
@@ -68,6 +61,7 @@ class GlBottomMenu : public GlWidgetTest {
 
     TempDir mData;
     std::unique_ptr<ScopedHost> host;
+    game_test_support::TestContext context;
 };
 
 void expectRect(eng::Node* node, const eng::Rect& r) {

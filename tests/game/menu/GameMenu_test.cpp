@@ -2,7 +2,7 @@
 #include "Classes/menu/GameMenu.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/menu/level/LevelMenuItem.hpp"
-#include "Classes/utils/LoadingOverlay.hpp"
+#include "Classes/scene/LoadingOverlay.hpp"
 #include "Classes/utils/LoadingUtility.hpp"
 #include "Classes/utils/SettingsManager.hpp"
 #include "engine/scene/Menu.hpp"

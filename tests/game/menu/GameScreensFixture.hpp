@@ -21,7 +21,7 @@
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Scene.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
-#include "tests/game/ProcessLeftovers.hpp"
+#include "tests/game/GameContextFixture.hpp"
 #include "tests/game/RecordingHost.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -53,10 +53,8 @@ class GlGameScreens : public eng::test::GlTest {
         if (HasFatalFailure()) {
             return;
         }
-        const char* package = std::getenv("HO_TEST_PACKAGE_DIR");
-        if (!package || !fs::exists(fs::path(package) / "levels" / "stages.xml")) {
-            GTEST_SKIP() << "no built package: build the app_package target";
-        }
+        HO_SKIP_WITHOUT_PACKAGE("levels/stages.xml")
+        const std::string package = game_test_support::builtPackage("levels/stages.xml");
         mPackage = package;
         eng::FileUtils& files = eng::FileUtils::getInstance();
         mOldRoot = files.getPackageRoot();
@@ -64,21 +62,13 @@ class GlGameScreens : public eng::test::GlTest {
         files.setWritablePath(mData.path());
         // preferences of a first run, in a store of their own
         eng::UserStore::getInstance().setFilePath(mData.file("user-store.txt"));
-        SettingsManager::initialize();
-        SettingsManager::initPrefsById(0);
-        SettingsManager::initPrefsById(1);
         PackageConfig::load(files.fullPathForFilename("package.conf"));
         eng::Director::getInstance()->setWinSize({800, 480});
-        delete GlobalUtility::globalUtility;
-        GlobalUtility::globalUtility = nullptr;
-        GlobalUtility::initialize();
-        SoundManager::initialize();
-        ResourceContainer::initialize();
         mDbPath = mData.file("progress.sqlite");
         fs::copy_file(fs::path(mPackage) / "db" / "progress.sqlite", mDbPath);
         scoped.host.dbFile = mDbPath;
-        DBManager::resetForTests();
-        DBManager::initialize();
+        // the level menu is built by each test, some of them on a stage list of their own
+        context.open(GameContext::Step::Progress);
         MenuManager::initialize();
         mReady = true;
     }
@@ -91,28 +81,12 @@ class GlGameScreens : public eng::test::GlTest {
             director->end();
             director->drawScene(kFrame);
         }
-        LevelMenu::resetForTests();
-        DBManager::resetForTests();
-        if (MenuManager::mMenuManager) {
-            MenuManager::mMenuManager->release();
-            MenuManager::mMenuManager = nullptr;
-            MenuManager::mBottomSceneMenu->release();
-            MenuManager::mBottomSceneMenu = nullptr;
-        }
-        MenuContainer::reset();
-        // the effects are loaded by the sound service, which the game never lets go of
-        eng::AudioEngine::getInstance().end();
-        SoundManager::mIsPlaying = false;
-        delete SettingsManager::mSettingsManager;
-        SettingsManager::mSettingsManager = nullptr;
+        context.close();
         fingers.clear();
         director->getTouchDispatcher()->removeAllDelegates();
         eng::AutoreleasePool::shared().drain();
         eng::FileUtils::getInstance().setPackageRoot(mOldRoot);
         eng::UserStore::getInstance().setFilePath(mData.file("after-test.txt"));
-        delete GlobalUtility::globalUtility;
-        GlobalUtility::globalUtility = nullptr;
-        forgetProcessLeftovers();
     }
 
     /// Makes the package's root one whose stage list is `document` (null: none); a later
@@ -221,6 +195,7 @@ class GlGameScreens : public eng::test::GlTest {
 
     ScopedHost scoped;
     std::vector<eng::RefPtr<eng::Touch>> fingers;
+    game_test_support::TestContext context;
 
   private:
     static eng::Set* setOf(eng::Touch* touch) {

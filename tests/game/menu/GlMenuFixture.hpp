@@ -11,6 +11,7 @@
 #include "RecordingHost.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/platform/UserStore.hpp"
+#include "tests/game/GameContextFixture.hpp"
 #include "tests/game/scene/GlWidgetFixture.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -60,39 +61,20 @@ class GlMenuTest : public widgets_test::GlWidgetTest {
         if (HasFatalFailure()) {
             return;
         }
-        const char* package = std::getenv("HO_TEST_PACKAGE_DIR");
-        if (!package ||
-            !std::filesystem::exists(std::filesystem::path(package) / "menu_background.png")) {
-            GTEST_SKIP() << "no built package: build the app_package target";
-        }
+        HO_SKIP_WITHOUT_PACKAGE("menu_background.png")
+        const std::string package = game_test_support::builtPackage("menu_background.png");
         eng::FileUtils::getInstance().setPackageRoot(package);
         eng::UserStore::getInstance().setFilePath(mData.file("user-store.txt"));
-        localizedStringTable().clear();
         host = std::make_unique<ScopedHost>();
-        delete GlobalUtility::globalUtility;
-        GlobalUtility::globalUtility = nullptr;
         useWindow({800, 480});
-        SettingsManager::initialize();
-        SoundManager::initialize();
-        ResourceContainer::initialize();
+        context.open(GameContext::Step::Registry);
         screen = RecordingScreen::create();
         harness->root->addChild(screen);
     }
     void TearDown() override {
-        if (MenuManager::mMenuManager) {
-            MenuManager::mMenuManager->release();
-            MenuManager::mMenuManager = nullptr;
-            MenuManager::mBottomSceneMenu->release();
-            MenuManager::mBottomSceneMenu = nullptr;
-        }
-        MenuContainer::reset();
+        context.close();
         screen = nullptr;
         host.reset();
-        eng::AudioEngine::getInstance().end();
-        SoundManager::mIsPlaying = false;
-        delete SettingsManager::mSettingsManager;
-        SettingsManager::mSettingsManager = nullptr;
-        localizedStringTable().clear();
         widgets_test::GlWidgetTest::TearDown();
     }
     /// The manager made and bound to the recording screen, as the screen's entry does.
@@ -108,6 +90,7 @@ class GlMenuTest : public widgets_test::GlWidgetTest {
 
     TempDir mData;
     std::unique_ptr<ScopedHost> host;
+    game_test_support::TestContext context;
     eng::RefPtr<RecordingScreen> screen;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/base/Array.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/MenuItemSprite.hpp"
+#include "tests/game/GameContextFixture.hpp"
 #include "tests/game/scene/GlWidgetFixture.hpp"
 
 #include <cstdlib>
@@ -32,14 +33,10 @@ class GlMenuLayer : public GlWidgetTest {
         if (HasFatalFailure()) {
             return;
         }
-        const char* package = std::getenv("HO_TEST_PACKAGE_DIR");
-        if (!package ||
-            !std::filesystem::exists(std::filesystem::path(package) / "buttons.plist")) {
-            GTEST_SKIP() << "no built package: build the app_package target";
-        }
+        HO_SKIP_WITHOUT_PACKAGE("buttons.plist")
+        const std::string package = game_test_support::builtPackage("buttons.plist");
         eng::FileUtils::getInstance().setPackageRoot(package);
-        delete GlobalUtility::globalUtility;
-        GlobalUtility::globalUtility = nullptr;
+        GlobalUtility::shutdown();
         useWindow({800, 480});
         ResourceContainer::initialize();
         layer = RecordingLayer::create();

@@ -81,7 +81,7 @@ TEST_F(GlMenuScene, PanelButtonsAndCaptionAt800x480) {
 
 TEST_F(GlMenuScene, AnOverlayWithoutDescriptorsHasNoButtons) {
     bind();
-    MenuScene* bare = eng::create<MenuScene>(nullptr);
+    MenuScene* bare = eng::create<MenuScene>(nullptr, MenuManager::bottomMenu());
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->getMenu(), nullptr);
     EXPECT_EQ(bare->getChildrenCount(), 1u) << "the panel only";

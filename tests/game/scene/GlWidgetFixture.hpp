@@ -38,8 +38,7 @@ class GlWidgetTest : public eng::test::GlTest {
     void TearDown() override {
         harness.reset();
         eng::TextureCache::getInstance().removeAllTextures();
-        delete GlobalUtility::globalUtility;
-        GlobalUtility::globalUtility = nullptr;
+        GlobalUtility::shutdown();
     }
 
     /// Screen metrics of a window of `size` (the scale factor is its height / 320).

@@ -3,6 +3,7 @@
 #include "engine/platform/FileUtils.hpp"
 #include "engine/scene/Label.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/game/GameContextFixture.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <cstdlib>
@@ -23,10 +24,8 @@ class GlFontUtility : public eng::test::GlTest {
         if (HasFatalFailure()) {
             return;
         }
-        const char* package = std::getenv("HO_TEST_PACKAGE_DIR");
-        if (!package || !fs::exists(fs::path(package) / kFont)) {
-            GTEST_SKIP() << "no built package: build the app_package target";
-        }
+        HO_SKIP_WITHOUT_PACKAGE(kFont)
+        const std::string package = game_test_support::builtPackage(kFont);
         mPackage = package;
         eng::FileUtils::getInstance().setPackageRoot(mPackage);
         localizedStringTable().clear();

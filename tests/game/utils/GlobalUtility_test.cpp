@@ -20,10 +20,7 @@ class GlobalUtilityTest : public ::testing::Test {
         forget();
         eng::AutoreleasePool::shared().drain();
     }
-    static void forget() {
-        delete GlobalUtility::globalUtility;
-        GlobalUtility::globalUtility = nullptr;
-    }
+    static void forget() { GlobalUtility::shutdown(); }
     static void startWithWindow(eng::Size window) {
         eng::Director::getInstance()->setWinSize(window);
         GlobalUtility::initialize();

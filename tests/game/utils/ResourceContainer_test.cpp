@@ -74,8 +74,7 @@ TEST(ResourceContainer, DesignSizesScaleWithTheScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "window " << c.window.width << " x " << c.window.height << ", id " << c.id);
-        delete GlobalUtility::globalUtility;
-        GlobalUtility::globalUtility = nullptr;
+        GlobalUtility::shutdown();
         eng::Director::getInstance()->setWinSize(c.window);
         GlobalUtility::initialize();
         // sized as the screens size their sprites, on a node of the entry's design aspect
@@ -85,8 +84,7 @@ TEST(ResourceContainer, DesignSizesScaleWithTheScreen) {
         EXPECT_FLOAT_EQ(sprite->getContentSize().width, c.points.width);
         EXPECT_FLOAT_EQ(sprite->getContentSize().height, c.points.height);
     }
-    delete GlobalUtility::globalUtility;
-    GlobalUtility::globalUtility = nullptr;
+    GlobalUtility::shutdown();
 }
 
 TEST(ResourceItem, KeepsTheNamePointerAndCopiesTheSize) {

@@ -21,10 +21,7 @@ class SettingsManagerTest : public ::testing::Test {
         store().setFilePath(path());
         SettingsManager::initialize();
     }
-    static void forget() {
-        delete SettingsManager::mSettingsManager;
-        SettingsManager::mSettingsManager = nullptr;
-    }
+    static void forget() { SettingsManager::shutdown(); }
 
     TempDir mDir;
 };

@@ -5,6 +5,7 @@
 #include "engine/base/String.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/UserStore.hpp"
+#include "tests/game/GameContextFixture.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <SDL_mixer.h>
@@ -31,20 +32,16 @@ int effectsPlaying() {
 class SoundManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const char* package = std::getenv("HO_TEST_PACKAGE_DIR");
-        if (!package || !std::filesystem::exists(std::filesystem::path(package) / "mfx")) {
-            GTEST_SKIP() << "no built package: build the app_package target";
-        }
+        HO_SKIP_WITHOUT_PACKAGE("mfx")
+        const std::string package = game_test_support::builtPackage("mfx");
         eng::FileUtils::getInstance().setPackageRoot(package);
         eng::UserStore::getInstance().setFilePath(mDir.file("user-store.txt"));
         SettingsManager::initialize();
         SoundManager::initialize();
     }
     void TearDown() override {
-        eng::AudioEngine::getInstance().end();
-        SoundManager::mIsPlaying = false;
-        delete SettingsManager::mSettingsManager;
-        SettingsManager::mSettingsManager = nullptr;
+        SoundManager::shutdown();
+        SettingsManager::shutdown();
     }
     static bool playing() { return eng::AudioEngine::getInstance().isBackgroundMusicPlaying(); }
 

@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/game/GameContextFixture.hpp"
 #include "tests/support/ZipDamage.hpp"
 
 #include <cstdint>
@@ -290,10 +291,8 @@ TEST_F(GlSpriteArchive, ReadsArchivesMadeByInfoZip) {
 
 // The packaged archives open with the password of the package's own configuration.
 TEST_F(GlSpriteArchive, ReadsThePackagedArchives) {
-    const char* packageDir = std::getenv("HO_TEST_PACKAGE_DIR");
-    if (!packageDir || !fs::exists(fs::path(packageDir) / "package.conf")) {
-        GTEST_SKIP() << "no built package: build the app_package target";
-    }
+    HO_SKIP_WITHOUT_PACKAGE("package.conf")
+    const std::string packageDir = game_test_support::builtPackage("package.conf");
     eng::FileUtils::getInstance().setPackageRoot(packageDir);
     PackageConfig::load(eng::FileUtils::getInstance().fullPathForFilename("package.conf"));
     EXPECT_TRUE(PackageConfig::isValidPassword(PackageConfig::archivePassword()));

@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.hpp"
 #include "engine/scene/SpriteFrameCache.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
+#include "tests/game/GameContextFixture.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -109,8 +110,7 @@ TEST_F(GlSpriteUtility, SubRectanglesAreInPixelsAtEveryContentScale) {
 
 TEST_F(GlSpriteUtility, SizingScalesToTheSizeAndSizeNodeGivesTheOldSizeBack) {
     ScopedHost host;
-    delete GlobalUtility::globalUtility;
-    GlobalUtility::globalUtility = nullptr;
+    GlobalUtility::shutdown();
     eng::Director::getInstance()->setWinSize(eng::Size(800, 480)); // scale factor 1.5
     GlobalUtility::initialize();
 
@@ -145,16 +145,13 @@ TEST_F(GlSpriteUtility, SizingScalesToTheSizeAndSizeNodeGivesTheOldSizeBack) {
     EXPECT_FLOAT_EQ(scaled->getScaleX(), 0.5f);
     EXPECT_FLOAT_EQ(scaled->getScaleY(), 0.5f);
 
-    delete GlobalUtility::globalUtility;
-    GlobalUtility::globalUtility = nullptr;
+    GlobalUtility::shutdown();
 }
 
 // The sheet is loaded again only for another name pointer, even when the texts are equal.
 TEST_F(GlSpriteUtility, SheetsReloadOnlyForAnotherNamePointer) {
-    const char* packageDir = std::getenv("HO_TEST_PACKAGE_DIR");
-    if (!packageDir || !fs::exists(fs::path(packageDir) / "buttons.plist")) {
-        GTEST_SKIP() << "no built package: build the app_package target";
-    }
+    HO_SKIP_WITHOUT_PACKAGE("buttons.plist")
+    const std::string packageDir = game_test_support::builtPackage("buttons.plist");
     eng::FileUtils::getInstance().setPackageRoot(packageDir);
     static const char sheet[] = "buttons.plist";
     static const char sameText[] = "buttons.plist";

@@ -2,7 +2,8 @@
 # The road of play through the real desktop host and the real library: a fresh install
 # plays level 1 to its end with the playing commands, goes on to level 2, pauses, visits the
 # level menu and leaves from the main menu; the progress database then holds exactly the row
-# the run made, and a second start opens the same tiles.
+# the run made, and a second start opens the same tiles. A third run, on a fresh installation,
+# presses where the level road once gave way (faults.txt).
 #   road.sh HOST_JAR LIBRARY_DIR PACKAGE_DIR
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -79,4 +80,20 @@ expect_exit_0 second-run "$(run second-run)"
 expect_screen "$work/second-run/level-menu.json" LevelMenu
 [ "$(tiles "$work/second-run/level-menu.json")" = "$(tiles "$out/level-menu.json")" ] ||
     fail "a second start opens other tiles than the first run left"
+rm -rf "$work/data"
+expect_exit_0 faults "$(run faults)"
+out="$work/faults"
+[ "$(jq '.levelId' "$out/play.json")" = 0 ] || fail "a second tap on play did not leave level 1 playing"
+[ "$(jq '.levelId' "$out/late-skip.json")" = 1 ] || fail "a late skip did not lead to level 2"
+[ "$(jq '.levelId' "$out/two-skips.json")" = 2 ] || fail "two quick skips passed more than one level"
+for k in 1 2 3; do
+    dump="$out/switch-$k.json"
+    game='[.. | objects | select(.class? == "GameScene")][0].properties'
+    [ "$(jq "$game.levelId" "$dump")" = $((2 + k)) ] || fail "switch-$k: the level did not arrive"
+    [ "$(count "$dump" PauseMenu)" = 1 ] || fail "switch-$k: no pause menu on the level"
+    [ "$(jq "$game.active" "$dump")" = false ] || fail "switch-$k: the level plays under its pause menu"
+done
+rows="$(sqlite3 "$work/data/progress.sqlite" 'select h_id, h_active from hidden_objects order by h_id' | tr '\n' ' ')"
+[ "$rows" = "0|1 1|0 2|0 3|0 4|0 " ] ||
+    fail "progress rows after the faults run: expected level 1 completed and 2 to 5 skipped, got: $rows"
 echo "road: passed"

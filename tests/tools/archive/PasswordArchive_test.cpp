@@ -50,7 +50,21 @@ TEST(PasswordArchive, WholeEntriesReadExactly) {
         EXPECT_EQ(entry.declaredSize, size);
         EXPECT_EQ(entry.toVector(), patterned(size));
         EXPECT_EQ(arc::PasswordArchive(path).entryNames(), std::vector<std::string>{"item_3.png"});
+        EXPECT_EQ(arc::PasswordArchive(path).opens("item_3.png", kPassword), arc::ReadError::None);
     }
+}
+
+// A wrong password that passes the check byte opens the entry; only reading it whole (the
+// CRC at the end) finds it out.
+TEST(PasswordArchive, OpeningChecksOnlyTheCheckByte) {
+    TempDir dir;
+    const std::string path = dir.file("entry.bn");
+    pkg::writeEncryptedArchive(path, "item_3.png", patterned(5000), kPassword);
+    const std::string passing = zipdamage::wrongPassword(path, true);
+    ASSERT_FALSE(passing.empty());
+    const arc::PasswordArchive archive(path);
+    EXPECT_EQ(archive.opens("item_3.png", passing), arc::ReadError::None);
+    EXPECT_EQ(archive.read("item_3.png", passing).error, arc::ReadError::ReadFailed);
 }
 
 TEST(PasswordArchive, EachDamageGivesItsErrorKind) {
@@ -120,6 +134,13 @@ TEST(PasswordArchive, EachDamageGivesItsErrorKind) {
         const arc::EntryData entry = readBothWays(path, c.entry, password);
         EXPECT_EQ(entry.error, c.expected) << arc::describe(entry.error);
         EXPECT_FALSE(entry.ok());
+        // opening alone sees what the data holds no further than the encryption header
+        const bool inTheData = c.expected == arc::ReadError::ReadFailed ||
+                               c.expected == arc::ReadError::Short ||
+                               c.expected == arc::ReadError::Longer;
+        EXPECT_EQ(arc::PasswordArchive(path).opens(c.entry, password),
+                  inTheData ? arc::ReadError::None : c.expected)
+            << "opens";
         if (c.expected == arc::ReadError::Longer) {
             const std::vector<unsigned char> head(data.begin(), data.end() - 10);
             EXPECT_EQ(entry.toVector(), head) << "the declared bytes are read";

@@ -1,6 +1,7 @@
 #include "Art.hpp"
-#include "LevelDocuments.hpp"
 #include "Scene.hpp"
+#include "tools/packageformat/ItemDocument.hpp"
+#include "tools/packageformat/LevelDocuments.hpp"
 
 #include <algorithm>
 #include <cairo.h>
@@ -8,7 +9,6 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -71,16 +71,13 @@ double coveredShare(cairo_surface_t* cover, int x, int top, int w, int h) {
 TEST(ScenePlaces, EveryFixedGardenPositionRestsOnAPlace) {
     constexpr double kBox = 48;
     constexpr double kSlack = 3;
-    const std::string document = kLevelDocuments[0];
-    const std::regex item(R"re(<item x="(\d+)" y="(\d+)"/>)re");
     constexpr int kTallest = 64;
     const std::vector<art::Place> places = art::locationPlaces(0);
     const Painted garden = paintVariant(0, 0);
     int id = 0;
-    for (auto it = std::sregex_iterator(document.begin(), document.end(), item);
-         it != std::sregex_iterator(); ++it, ++id) {
-        const double left = std::stod((*it)[1]), right = left + kBox;
-        const double bottom = art::kPictureHeight - std::stod((*it)[2]), top = bottom - kBox;
+    for (const pf::ItemPosition& position : pf::parseLevelDocument(kLevelDocuments[0])) {
+        const double left = position.x, right = left + kBox;
+        const double bottom = art::kPictureHeight - position.y, top = bottom - kBox;
         const bool rests = std::any_of(places.begin(), places.end(), [&](const art::Place& p) {
             switch (p.kind) {
             case art::PlaceKind::Surface:
@@ -93,7 +90,7 @@ TEST(ScenePlaces, EveryFixedGardenPositionRestsOnAPlace) {
             }
             return false;
         });
-        EXPECT_TRUE(rests) << "item " << id << " at (" << (*it)[1] << ", " << (*it)[2]
+        EXPECT_TRUE(rests) << "item " << id << " at (" << position.x << ", " << position.y
                            << ") rests on nothing";
         // the first stage opens the game: its shared positions stay clear of foreground
         EXPECT_EQ(coveredShare(garden.cover.get(), static_cast<int>(left),
@@ -101,6 +98,7 @@ TEST(ScenePlaces, EveryFixedGardenPositionRestsOnAPlace) {
                                kTallest),
                   0)
             << "item " << id << " is covered";
+        ++id;
     }
     EXPECT_EQ(id, art::kItemsPerLocation);
 }

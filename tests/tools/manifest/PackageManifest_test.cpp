@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 #include <zip.h>
 #include <zlib.h>
@@ -124,7 +125,14 @@ TEST(PackageManifest, NamesEachDamage) {
              fs::remove(r / "star.png");
              fs::create_directory(r / "star.png");
          },
-         "star.png", "missing"},
+         "star.png", "not a regular file"},
+        // opened without a writer, a FIFO would keep the check waiting forever
+        {"file a FIFO",
+         [](const fs::path& r) {
+             fs::remove(r / "star.png");
+             ::mkfifo((r / "star.png").c_str(), 0644);
+         },
+         "star.png", "not a regular file"},
         {"archive truncated", [](const fs::path& r) { truncate(r / "levels/a/icon.bn"); },
          "levels/a/icon.bn", "truncated"},
         {"archive random",
@@ -141,6 +149,22 @@ TEST(PackageManifest, NamesEachDamage) {
          "levels/a/icon.bn", "contents differ from the packed ones"},
         {"list missing", [](const fs::path& r) { fs::remove(r / manifest::kManifestName); },
          manifest::kManifestName, "missing or unreadable"},
+        {"list a FIFO",
+         [](const fs::path& r) {
+             fs::remove(r / manifest::kManifestName);
+             ::mkfifo((r / manifest::kManifestName).c_str(), 0644);
+         },
+         manifest::kManifestName, "not a regular file"},
+        {"list naming a file outside the package",
+         [](const fs::path& r) {
+             pkg::writeTextFile(r / manifest::kManifestName, "13 0a0b0c0d /etc/hostname\n");
+         },
+         manifest::kManifestName, "not a file list"},
+        {"list climbing out of the package",
+         [](const fs::path& r) {
+             pkg::writeTextFile(r / manifest::kManifestName, "13 0a0b0c0d levels/../../x\n");
+         },
+         manifest::kManifestName, "not a file list"},
         {"list empty",
          [](const fs::path& r) { pkg::writeTextFile(r / manifest::kManifestName, ""); },
          manifest::kManifestName, "not a file list"},

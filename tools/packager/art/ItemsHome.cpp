@@ -11,23 +11,11 @@ const Rgb kBrass = hex(0xd9a935);
 const Rgb kSilver = hex(0xc4cad4);
 const Rgb kIron = hex(0x5f6670);
 
-void ringPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, outer, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, inner, 0, 2 * M_PI);
-}
-
-void fillRing(cairo_t* cr, double cx, double cy, double outer, double inner, Rgb c) {
-    ringPath(cr, cx, cy, outer, inner);
-    ink(cr, c);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-}
-
 } // namespace
 
 void drawKey(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 220, 230, 0, 1.046, 1.245);
     cairo_rectangle(cr, 78, 42, 132, 16);
     cairo_rectangle(cr, 168, 56, 14, 28);
     cairo_rectangle(cr, 192, 56, 14, 20);
@@ -35,9 +23,14 @@ void drawKey(cairo_t* cr) {
     fillRing(cr, 45, 50, 38, 16, kBrass);
     cairo_arc(cr, 45, 50, 27, 0, 2 * M_PI);
     detail(cr, shade(kBrass, -0.4), 0.5);
+    cairo_restore(cr);
 }
 
 void drawCup(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 125, 143.1, 0, 1.145, 1.145);
+    cairo_translate(cr, 0, -7.50);
     ellipse(cr, 52, 92, 50, 7);
     ink(cr, hex(0xdfe6ee));
     fillRing(cr, 96, 52, 22, 11, hex(0xe8eef5));
@@ -52,6 +45,7 @@ void drawCup(cairo_t* cr) {
     ink(cr, hex(0x3a6ab0));
     ellipse(cr, 52, 22, 44, 6);
     ink(cr, hex(0x7a4a2a));
+    cairo_restore(cr);
 }
 
 void drawUmbrella(cairo_t* cr) {
@@ -176,7 +170,7 @@ void drawCandle(cairo_t* cr) {
     ellipse(cr, 22.5, 92, 21, 6);
     ink(cr, kBrass);
     cairo_rectangle(cr, 12, 36, 21, 54);
-    ink(cr, hex(0xf4ecd8));
+    ink(cr, hex(0xe8c478));
     cairo_move_to(cr, 22.5, 36);
     cairo_line_to(cr, 22.5, 30);
     detail(cr, hex(0x302010), 0.8);
@@ -230,6 +224,8 @@ void drawScissors(cairo_t* cr) {
 }
 
 void drawGlasses(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 240, 204, 0, 0.85, 1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (double x : {62.0, 178.0}) {
         ellipse(cr, x, 55, 36, 32);
@@ -253,9 +249,14 @@ void drawGlasses(cairo_t* cr) {
     cairo_move_to(cr, 222, 42);
     cairo_line_to(cr, 236, 30);
     detail(cr, hex(0x4a2a1a), 2.2);
+    cairo_restore(cr);
 }
 
 void drawHat(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 160, 179, 0, 1.119, 1.119);
+    cairo_translate(cr, 0, -4.50);
     ellipse(cr, 80, 80, 77, 17);
     ink(cr, hex(0x7a5234));
     cairo_move_to(cr, 38, 80);
@@ -273,6 +274,7 @@ void drawHat(cairo_t* cr) {
     cairo_move_to(cr, 80, 16);
     cairo_line_to(cr, 80, 34);
     detail(cr, hex(0x4a3020));
+    cairo_restore(cr);
 }
 
 void drawBoot(cairo_t* cr) {
@@ -297,6 +299,8 @@ void drawBoot(cairo_t* cr) {
 }
 
 void drawViolin(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 42, 56, 0.35, 0.95, 0.95);
     cairo_rectangle(cr, 18, 8, 6, 38);
     ink(cr, hex(0x2a1a12));
     fillRing(cr, 21, 7, 6, 2.5, hex(0x8a4a1a));
@@ -319,9 +323,14 @@ void drawViolin(cairo_t* cr) {
     cairo_move_to(cr, 22.5, 12);
     cairo_line_to(cr, 22.5, 84);
     detail(cr, hex(0xe8e0d0), 0.3);
+    cairo_restore(cr);
 }
 
 void drawCrown(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 130, 137.6, 0, 1.059, 1.059);
+    cairo_translate(cr, 0, 3.00);
     cairo_move_to(cr, 16, 72);
     cairo_line_to(cr, 6, 20);
     cairo_line_to(cr, 40, 48);
@@ -342,6 +351,7 @@ void drawCrown(cairo_t* cr) {
         ellipse(cr, 35 + 30 * i, 81, 6, 6);
         ink(cr, gems[i]);
     }
+    cairo_restore(cr);
 }
 
 void drawRing(cairo_t* cr) {
@@ -364,6 +374,9 @@ void drawRing(cairo_t* cr) {
 }
 
 void drawDice(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 100, 108.2, 0, 1.082, 1.082);
     cairo_move_to(cr, 6, 24);
     cairo_line_to(cr, 26, 6);
     cairo_line_to(cr, 96, 6);
@@ -388,9 +401,12 @@ void drawDice(cairo_t* cr) {
     ellipse(cr, 86, 50, 3, 6);
     setColor(cr, hex(0xb02028));
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawBottle(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 40, 48, 0, 1.2, 1);
     cairo_rectangle(cr, 13, 2, 14, 12);
     ink(cr, hex(0xb08050));
     cairo_move_to(cr, 4, 96);
@@ -408,13 +424,14 @@ void drawBottle(cairo_t* cr) {
     cairo_rectangle(cr, 8, 40, 4, 52);
     setColor(cr, {1, 1, 1}, 0.4);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawHammer(cairo_t* cr) {
     cairo_save(cr);
-    cairo_translate(cr, 50, 52);
+    cairo_translate(cr, 53.2, 53.4);
     cairo_rotate(cr, -0.6);
-    cairo_scale(cr, 0.86, 0.86);
+    cairo_scale(cr, 0.94, 0.94);
     roundedRect(cr, -6, -22, 12, 70, 5);
     ink(cr, hex(0xb07a44));
     cairo_move_to(cr, -34, -44);
@@ -429,6 +446,8 @@ void drawHammer(cairo_t* cr) {
 }
 
 void drawBrush(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 35, 52, 0.4, 1.17, 0.9);
     cairo_move_to(cr, 10, 46);
     cairo_line_to(cr, 25, 46);
     cairo_line_to(cr, 20, 97);
@@ -447,6 +466,7 @@ void drawBrush(cairo_t* cr) {
     cairo_curve_to(cr, 19, 5, 21, 8, 23, 14);
     cairo_close_path(cr);
     ink(cr, hex(0x3070d0));
+    cairo_restore(cr);
 }
 
 void drawCompass(cairo_t* cr) {
@@ -474,6 +494,8 @@ void drawCompass(cairo_t* cr) {
 }
 
 void drawSpoon(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 35, 54, 0.4, 0.9, 0.9);
     cairo_move_to(cr, 14, 40);
     cairo_curve_to(cr, 14, 60, 12, 80, 11, 94);
     cairo_curve_to(cr, 12, 99, 23, 99, 24, 94);
@@ -485,6 +507,7 @@ void drawSpoon(cairo_t* cr) {
     ellipse(cr, 14, 18, 5, 9);
     setColor(cr, {1, 1, 1}, 0.6);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawKettle(cairo_t* cr) {
@@ -582,6 +605,8 @@ void drawMagnifier(cairo_t* cr) {
 }
 
 void drawPencil(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 240, 165, -0.4, 0.68, 1.25);
     roundedRect(cr, 2, 36, 24, 28, 5);
     ink(cr, hex(0xf08aa0));
     cairo_rectangle(cr, 22, 34, 18, 32);
@@ -603,6 +628,7 @@ void drawPencil(cairo_t* cr) {
     cairo_line_to(cr, 222, 55);
     cairo_close_path(cr);
     ink(cr, hex(0x303030));
+    cairo_restore(cr);
 }
 
 void drawCoin(cairo_t* cr) {
@@ -620,6 +646,8 @@ void drawCoin(cairo_t* cr) {
 }
 
 void drawTrumpet(cairo_t* cr) {
+    cairo_save(cr);
+    reframe(cr, 200, 170, -0.25, 0.78, 0.78);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     roundedRect(cr, 40, 50, 100, 34, 16);
     roundedRect(cr, 48, 57, 84, 20, 10);
@@ -643,6 +671,7 @@ void drawTrumpet(cairo_t* cr) {
         ellipse(cr, x + 5, 22, 7, 4);
         ink(cr, hex(0xf4eedc));
     }
+    cairo_restore(cr);
 }
 
 void drawWateringCan(cairo_t* cr) {

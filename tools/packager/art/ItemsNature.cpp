@@ -1,6 +1,7 @@
 // Living things, fruit and finds from the shore of the catalogue.
 #include "Items.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art {
@@ -27,6 +28,9 @@ void drawShell(cairo_t* cr) {
 }
 
 void drawFeather(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, -8, 0);
+    reframe(cr, 45, 50, 0.45, 1.05, 0.95);
     cairo_move_to(cr, 34, 98);
     cairo_curve_to(cr, 28, 70, 24, 40, 22, 3);
     cairo_curve_to(cr, 44, 20, 46, 50, 32, 80);
@@ -44,9 +48,14 @@ void drawFeather(cairo_t* cr) {
         cairo_line_to(cr, 12 + i * 0.9, y - 6);
     }
     detail(cr, hex(0x2a4a8a), 0.4);
+    cairo_restore(cr);
 }
 
 void drawApple(cairo_t* cr) {
+    // fitted so its base or hanging top meets the box
+    cairo_save(cr);
+    reframe(cr, 95, 100.1, 0, 1.053, 1.053);
+    cairo_translate(cr, 0, 2.50);
     cairo_move_to(cr, 47, 22);
     cairo_curve_to(cr, 30, 10, 2, 18, 4, 50);
     cairo_curve_to(cr, 6, 82, 30, 100, 47, 90);
@@ -65,6 +74,7 @@ void drawApple(cairo_t* cr) {
     ellipse(cr, 24, 42, 7, 11);
     setColor(cr, {1, 1, 1}, 0.45);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawFish(cairo_t* cr) {
@@ -330,6 +340,9 @@ void drawAcorn(cairo_t* cr) {
 }
 
 void drawCarrot(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, -5.5, 0);
+    reframe(cr, 50, 56, 0.4, 0.95, 0.95);
     for (double dx : {-12.0, 0.0, 12.0}) {
         cairo_move_to(cr, 25, 30);
         cairo_curve_to(cr, 25 + dx * 0.5, 20, 25 + dx * 1.2, 10, 25 + dx, 2);
@@ -348,6 +361,200 @@ void drawCarrot(cairo_t* cr) {
         cairo_line_to(cr, 24, y + 2);
     }
     detail(cr, hex(0xb05a18), 0.6);
+    cairo_restore(cr);
+}
+
+void drawPinecone(cairo_t* cr) {
+    cairo_move_to(cr, 37.5, 10);
+    cairo_line_to(cr, 38, 2);
+    detail(cr, hex(0x5a3a1a), 1.6);
+    ellipse(cr, 37.5, 54, 33, 44);
+    ink(cr, hex(0x8a5a2a));
+    for (int row = 0; row < 7; ++row) {
+        const double y = 22 + row * 11;
+        const double half = 33 * std::sqrt(std::max(0.0, 1 - std::pow((y - 54) / 44, 2)));
+        const int scales = row % 2 ? 3 : 4;
+        for (int i = 0; i < scales; ++i) {
+            const double x = 37.5 - half * 0.8 + (i + 0.5) * half * 1.6 / scales;
+            cairo_move_to(cr, x - half * 0.8 / scales, y);
+            cairo_curve_to(cr, x - 4, y + 10, x + 4, y + 10, x + half * 0.8 / scales, y);
+        }
+    }
+    detail(cr, hex(0x4a2a10), 0.7);
+}
+
+void drawOwl(cairo_t* cr) {
+    const Rgb brown = hex(0x8a6038);
+    cairo_move_to(cr, 14, 14);
+    cairo_line_to(cr, 24, 24);
+    cairo_line_to(cr, 56, 24);
+    cairo_line_to(cr, 66, 14);
+    cairo_curve_to(cr, 80, 40, 78, 92, 40, 94);
+    cairo_curve_to(cr, 2, 92, 0, 40, 14, 14);
+    cairo_close_path(cr);
+    ink(cr, brown);
+    ellipse(cr, 40, 68, 20, 24);
+    ink(cr, hex(0xe8d0a0));
+    for (int row = 0; row < 3; ++row) {
+        for (int i = -1; i <= 1; ++i) {
+            const double x = 40 + i * 10 + (row % 2) * 5 - 2.5, y = 58 + row * 10;
+            cairo_move_to(cr, x - 3, y);
+            cairo_curve_to(cr, x - 1, y + 3, x + 1, y + 3, x + 3, y);
+        }
+    }
+    detail(cr, hex(0x8a6038), 0.6);
+    for (int side = -1; side <= 1; side += 2) {
+        ellipse(cr, 40 + side * 14, 38, 13, 13);
+        ink(cr, hex(0xf0e4c0));
+        ellipse(cr, 40 + side * 14, 38, 7, 7);
+        ink(cr, hex(0xf4b820));
+        ellipse(cr, 40 + side * 14, 38, 3.5, 3.5);
+        setColor(cr, hex(0x101010));
+        cairo_fill(cr);
+        cairo_move_to(cr, 40 + side * 24, 52);
+        cairo_curve_to(cr, 40 + side * 34, 64, 40 + side * 32, 80, 40 + side * 22, 88);
+        detail(cr, hex(0x4a3018), 0.9);
+        cairo_move_to(cr, 40 + side * 8, 93);
+        cairo_line_to(cr, 40 + side * 8, 98);
+        detail(cr, hex(0xd09a30), 1.6);
+    }
+    cairo_move_to(cr, 36, 44);
+    cairo_line_to(cr, 44, 44);
+    cairo_line_to(cr, 40, 54);
+    cairo_close_path(cr);
+    ink(cr, hex(0xe0a020));
+}
+
+void drawLog(cairo_t* cr) {
+    cairo_move_to(cr, 30, 18);
+    cairo_line_to(cr, 160, 18);
+    cairo_curve_to(cr, 182, 18, 182, 88, 160, 88);
+    cairo_line_to(cr, 30, 88);
+    cairo_close_path(cr);
+    ink(cr, hex(0x6a4a2a));
+    for (double y : {32.0, 48.0, 64.0, 78.0}) {
+        cairo_move_to(cr, 50 + y * 0.3, y);
+        cairo_curve_to(cr, 80, y - 3, 120, y + 3, 168 - y * 0.1, y);
+    }
+    detail(cr, hex(0x3a2612), 0.8);
+    ellipse(cr, 30, 53, 26, 35);
+    ink(cr, hex(0xe0b878));
+    for (double r : {0.25, 0.5, 0.75}) {
+        ellipse(cr, 30, 53, 26 * r, 35 * r);
+    }
+    detail(cr, hex(0xa87a40), 0.6);
+    cairo_move_to(cr, 120, 18);
+    cairo_curve_to(cr, 124, 10, 132, 6, 140, 6);
+    cairo_curve_to(cr, 134, 12, 130, 16, 130, 18);
+    cairo_close_path(cr);
+    ink(cr, hex(0x5a9a3a));
+}
+
+void drawSpider(cairo_t* cr) {
+    cairo_move_to(cr, 60, 0);
+    cairo_line_to(cr, 60, 36);
+    detail(cr, hex(0xe8e8e8), 0.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int side = -1; side <= 1; side += 2) {
+        for (int leg = 0; leg < 4; ++leg) {
+            const double y0 = 50 + leg * 6, spread = 28 + leg * 2;
+            cairo_move_to(cr, 60 + side * 8, y0);
+            cairo_line_to(cr, 60 + side * spread, y0 - 22 + leg * 10);
+            cairo_line_to(cr, 60 + side * (spread + 20), y0 - 4 + leg * 9);
+        }
+        wire(cr, hex(0x3a3038), 1.4);
+    }
+    ellipse(cr, 60, 70, 20, 22);
+    ink(cr, hex(0x3a3038));
+    ellipse(cr, 60, 44, 12, 11);
+    ink(cr, hex(0x2a2228));
+    for (int side = -1; side <= 1; side += 2) {
+        ellipse(cr, 60 + side * 5, 42, 3, 3);
+    }
+    setColor(cr, hex(0xf0f0f0));
+    cairo_fill(cr);
+    ellipse(cr, 60, 72, 6, 8);
+    setColor(cr, hex(0xc83a30));
+    cairo_fill(cr);
+}
+
+void drawMouse(cairo_t* cr) {
+    cairo_move_to(cr, 128, 84);
+    cairo_curve_to(cr, 150, 80, 148, 56, 134, 50);
+    detail(cr, hex(0xc08080), 1.2);
+    cairo_move_to(cr, 8, 72);
+    cairo_curve_to(cr, 30, 36, 80, 28, 112, 50);
+    cairo_curve_to(cr, 136, 66, 134, 90, 110, 92);
+    cairo_line_to(cr, 40, 92);
+    cairo_curve_to(cr, 24, 92, 12, 82, 8, 72);
+    cairo_close_path(cr);
+    ink(cr, hex(0x9a9aa4));
+    ellipse(cr, 46, 40, 16, 18);
+    ink(cr, hex(0xa8a8b2));
+    ellipse(cr, 46, 41, 10, 12);
+    ink(cr, hex(0xe8a8b0));
+    ellipse(cr, 8, 71, 5, 4);
+    ink(cr, hex(0xe07a8a));
+    ellipse(cr, 28, 58, 4, 4);
+    setColor(cr, hex(0x101010));
+    cairo_fill(cr);
+    cairo_move_to(cr, 14, 68);
+    cairo_line_to(cr, 2, 60);
+    cairo_move_to(cr, 14, 72);
+    cairo_line_to(cr, 2, 76);
+    detail(cr, hex(0x3a3a3a), 0.4);
+    for (double x : {56.0, 98.0}) {
+        ellipse(cr, x, 93, 7, 4);
+        ink(cr, hex(0xe8a8b0));
+    }
+}
+
+void drawScorpion(cairo_t* cr) {
+    const Rgb shell = hex(0xb07a3a);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int leg = 0; leg < 4; ++leg) {
+        const double x = 58 + leg * 12;
+        cairo_move_to(cr, x, 74);
+        cairo_line_to(cr, x - 8, 88);
+        cairo_line_to(cr, x - 14, 96);
+    }
+    wire(cr, shade(shell, -0.1), 1.4);
+    for (int side = -1; side <= 1; side += 2) {
+        const double y = 66 + side * 12;
+        cairo_move_to(cr, 50, 66);
+        cairo_line_to(cr, 30, y);
+        cairo_line_to(cr, 16, y - side * 4);
+        wire(cr, shell, 2.8);
+        cairo_save(cr);
+        cairo_translate(cr, 12, y - side * 4);
+        cairo_scale(cr, 1.2, 1.2);
+        cairo_move_to(cr, 6, 0);
+        cairo_curve_to(cr, 0, -12, -12, -10, -10, -2);
+        cairo_line_to(cr, -2, -1);
+        cairo_line_to(cr, -10, 4);
+        cairo_curve_to(cr, -10, 12, 2, 10, 6, 0);
+        cairo_close_path(cr);
+        ink(cr, shell);
+        cairo_restore(cr);
+    }
+    ellipse(cr, 76, 68, 34, 15);
+    ink(cr, shell);
+    const double tail[][3] = {
+        {108, 66, 9}, {120, 54, 8}, {126, 40, 7}, {124, 26, 6.5}, {114, 16, 6}};
+    for (const auto& t : tail) {
+        ellipse(cr, t[0], t[1], t[2], t[2]);
+        ink(cr, shell);
+    }
+    cairo_move_to(cr, 108, 14);
+    cairo_curve_to(cr, 98, 10, 96, 18, 100, 24);
+    cairo_line_to(cr, 106, 19);
+    cairo_close_path(cr);
+    ink(cr, hex(0x5a3a1a));
+    for (double x : {64.0, 76.0, 88.0}) {
+        cairo_move_to(cr, x, 60);
+        cairo_line_to(cr, x, 80);
+    }
+    detail(cr, hex(0x6a4420), 0.6);
 }
 
 } // namespace art

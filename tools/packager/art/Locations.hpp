@@ -61,7 +61,8 @@ class Brush {
     const int level;
     const Mood mood;
 
-    /// A random source for what changes between variants (clutter, flowers, clouds).
+    /// A random source for what changes between variants (clutter, flowers, clouds). Later
+    /// levels scatter more of it: `level` grows the counts, so each level is a little busier.
     Rng vary(std::uint32_t seed) const;
     /// The colour of leaves in this variant's season.
     Rgb leaf(Rgb summer) const;

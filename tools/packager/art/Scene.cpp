@@ -137,7 +137,7 @@ void Brush::finish() {
     if (mood.night) {
         cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
         for (const Lamp& lamp : mLamps) {
-            glow(cr, lamp.x, lamp.y, lamp.radius, lamp.colour, 0.55);
+            glow(cr, lamp.x, lamp.y, lamp.radius, lamp.colour, 0.45);
         }
     }
     cairo_restore(cr);

@@ -337,8 +337,8 @@ void paintGarden(SceneCanvas& canvas) {
     raisedBed(brush, rng, looks);
     grass(cr, 0, 560, kW, 240, brush.leaf(hex(0x5a9a3a)), 900, rng);
     // daisies, clover and fallen leaves break up the lawn
-    for (int i = 0; i < 40; ++i) {
-        const double x = looks.range(0, 560), y = looks.range(560, 720);
+    for (int i = 0; i < 80 + 16 * brush.level; ++i) {
+        const double x = looks.range(0, kW), y = looks.range(560, 760);
         if (looks.next() < 0.5) {
             flower(cr, x, y, looks.range(2.5, 4), hex(0xf6f0f4));
         } else {
@@ -355,7 +355,7 @@ void paintGarden(SceneCanvas& canvas) {
     }
     const Rgb petals[] = {hex(0xe84a6a), hex(0xf4d040), hex(0xf6f0f4), hex(0x9a5ad8),
                           hex(0xf08a3a)};
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 30 + 6 * brush.level; ++i) {
         flower(cr, looks.range(0, 600), looks.range(720, 795), looks.range(3, 7),
                petals[looks.below(5)]);
     }

@@ -3,6 +3,7 @@
 #include "Locations.hpp"
 #include "Nature.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art {
@@ -64,13 +65,16 @@ void toolBoard(cairo_t* cr, double x, double y, double w, double h, Rng& rng) {
     }
 }
 
-void glassRoof(cairo_t* cr, Rng& rng) {
-    sky(cr, kW, kH, hex(0x7ab0e0), hex(0xe8f4ec), 950, 80, hex(0xfff8d8));
+void glassRoof(Brush& b, Rng& rng) {
+    cairo_t* cr = b.cr;
+    const Mood& mood = b.mood;
+    sky(cr, kW, kH, mood.skyTop, mood.skyLow, mood.sunX, std::min(mood.sunY, 200.0), mood.sun);
     for (int i = 0; i < 4; ++i) {
         cloud(cr, 150 + i * 300, rng.range(60, 180), rng.range(30, 46), 0.7, rng);
     }
     for (int i = 0; i < 8; ++i) {
-        tree(cr, i * 170 + rng.range(-30, 30), 560, rng.range(200, 300), hex(0x5a8a4a), 1, rng);
+        tree(cr, i * 170 + rng.range(-30, 30), 560, rng.range(200, 300), b.leaf(hex(0x5a8a4a)), 1,
+             rng);
     }
     cairo_rectangle(cr, 0, 0, kW, kH);
     setColor(cr, hex(0xe0f0e8), 0.25);
@@ -307,7 +311,7 @@ void paintGreenhouse(SceneCanvas& canvas) {
     cairo_t* cr = brush.cr;
     Rng rng(103);
     Rng looks = brush.vary(103);
-    glassRoof(cr, rng);
+    glassRoof(brush, rng);
     // potting benches with rows of plants
     bricks(cr, 0, 600, kW, 200, 70, 30, hex(0xb86a4a), hex(0x8a7a6a), rng);
     for (double y : {560.0}) {
@@ -365,7 +369,9 @@ void paintGreenhouse(SceneCanvas& canvas) {
     if (!brush.mood.night) {
         lightShaft(cr, 900, 0, 200, 520, 800, -520, 0.14);
     }
-    brush.lamp(600, 300, 300, hex(0xffd890));
+    for (int i = 0; i < 4; ++i) {
+        brush.lamp(150 + i * 300, 250, 110, hex(0xffd890));
+    }
     vignette(cr, kW, kH, 0.4);
     brush.finish();
 }
@@ -459,7 +465,7 @@ void paintCastleHall(SceneCanvas& canvas) {
     // goblets, caskets and sacks left about the hall
     clutter(cr, 180, 614, 120, 0.7, looks);
     clutter(cr, 930, 614, 120, 0.7, looks);
-    clutter(cr, 10, 792, 260, 1.1, looks);
+    clutter(cr, 10, 792, 160 + 30 * brush.level, 1.1, looks);
     clutter(cr, 840, 792, 220, 1.1, looks);
     for (double sx : {180.0, 1000.0}) {
         for (int k = -1; k <= 1; k += 2) {
@@ -484,9 +490,16 @@ void paintCastleHall(SceneCanvas& canvas) {
         setColor(cr, hex(0xd8a840));
         cairo_fill(cr);
     }
+    // a sideboard under each window, set with the hall's plate
+    for (double sx : {240.0, 820.0}) {
+        cabinet(cr, sx, 600, 140, 96, hex(0x5a3a22), 2, rng);
+        clutter(cr, sx + 6, 494, 128, 0.65, looks);
+        candleLight(cr, sx + 120, 494, 26);
+        brush.lamp(sx + 120, 470, 90, hex(0xffb050));
+    }
     barrel(cr, 1120, 780, 90, 120, hex(0x6a4a2a));
     brush.coverBegin();
-    jar(cr, 360, 700, 60, 80, hex(0xc8a070), hex(0x8a5a32));
+    jar(cr, 420, 700, 60, 80, hex(0xc8a070), hex(0x8a5a32));
     brush.coverEnd();
     candleLight(cr, 460, 640, 40);
     candleLight(cr, 740, 640, 40);
@@ -553,6 +566,8 @@ std::vector<Place> castleHallPlaces() {
         surfaceAt(250, 370, 380, 0.7, "window sill 1"),
         surfaceAt(830, 950, 380, 0.7, "window sill 2"),
         surfaceAt(514, 686, 520, 0.8, "throne seat"),
+        surfaceAt(236, 384, 494, 0.78, "sideboard 1"),
+        surfaceAt(816, 964, 494, 0.78, "sideboard 2"),
         surfaceAt(170, 310, 614, 0.84, "chest 1"),
         surfaceAt(920, 1060, 614, 0.84, "chest 2"),
         surfaceAt(1079, 1161, 662, 0.9, "barrel"),

@@ -155,7 +155,7 @@ void paintKitchen(SceneCanvas& canvas) {
         fillLinear(cr, fx, 0, fx + 24, 0, hex(0xe86a5a), hex(0x9a3a2a));
         brush.coverFill();
     }
-    brush.lamp(600, 40, 260, hex(0xffc880));
+    brush.lamp(600, 40, 180, hex(0xffc880));
     for (double sy : {120.0, 230.0}) {
         shelf(cr, 460, sy, 420, hex(0x9a6a3a));
         for (int i = 0; i < 6; ++i) {
@@ -364,7 +364,7 @@ void paintAttic(SceneCanvas& canvas) {
     clutter(cr, 650, 720, 90, 0.8, looks);
     // forgotten odds and ends on the cabinet and over the floor
     clutter(cr, 1016, 460, 160, 0.7, looks);
-    clutter(cr, 20, 792, 260, 1.1, looks);
+    clutter(cr, 20, 792, 160 + 30 * brush.level, 1.1, looks);
     clutter(cr, 640, 792, 240, 1.0, looks);
     clutter(cr, 300, 742, 120, 0.9, looks);
     // a book fallen over the trunk's lid

@@ -209,7 +209,7 @@ void paintBeach(SceneCanvas& canvas) {
     fillLinear(cr, 0, -10, 0, 10, hex(0xd8c8b0), hex(0x7a6a58));
     grainPath(cr, 0.8, 0.3);
     cairo_restore(cr);
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 24 + 6 * brush.level; ++i) {
         const double sx = looks.range(220, 1180), sy = looks.range(540, 790), r = looks.range(4, 9);
         cairo_move_to(cr, sx, sy + r * 0.6);
         cairo_arc(cr, sx, sy, r, M_PI, 2 * M_PI);
@@ -247,9 +247,7 @@ void paintBeach(SceneCanvas& canvas) {
     cairo_close_path(cr);
     fillLinear(cr, 1098, 778, 1126, 796, hex(0xfff0e8), hex(0xd89a88));
     brush.coverFill();
-    if (mood.night) {
-        brush.lamp(300, 640, 160, hex(0xffa050));
-    } else {
+    if (!mood.night) {
         lightShaft(cr, 900, 0, 200, 500, 800, -500, 0.1);
     }
     vignette(cr, kW, kH, 0.35);
@@ -342,9 +340,6 @@ void paintForest(SceneCanvas& canvas) {
     coverLeaf(brush, 1060, 752, 44, -2.2, frond);
     coverTuft(brush, 520, 792, 28, 40, frond, 241);
     coverTuft(brush, 140, 600, 22, 30, frond, 242);
-    if (mood.night) {
-        brush.lamp(600, 560, 220, hex(0x8aa8ff));
-    }
     vignette(cr, kW, kH, 0.6);
     brush.finish();
 }
@@ -378,7 +373,7 @@ void paintDesertCamp(SceneCanvas& canvas) {
         setColor(cr, hex(0x9a7040), 0.35);
         cairo_stroke(cr);
     }
-    stones(cr, 0, 580, kW, 220, hex(0x9a8068), 60, 5, looks);
+    stones(cr, 0, 580, kW, 220, hex(0x9a8068), 60 + 12 * brush.level, 5, looks);
     rug(cr, 620, 660, 220, 60, hex(0xa83a2a), hex(0xe8b840));
     const Rgb cushions[] = {hex(0x3a6ab0), hex(0xe8b840), hex(0x6a3a8a), hex(0x2a8a6a)};
     for (int i = 0; i < 4; ++i) {

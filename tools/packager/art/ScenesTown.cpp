@@ -278,7 +278,7 @@ void paintHarbour(SceneCanvas& canvas) {
     }
     for (int i = 0; i < 6; ++i) {
         house(cr, 20 + i * 90, 340, 80, 70 + rng.range(0, 40),
-              mix(hex(0xe8d8c0), hex(0x8ab0c8), rng.next()), hex(0x9a4a3a), false, false, rng);
+              mix(hex(0xe8d8c0), hex(0x8ab0c8), rng.next()), hex(0x9a4a3a), false, mood.night, rng);
     }
     // lighthouse on the far breakwater
     cairo_move_to(cr, 900, 340);
@@ -371,6 +371,9 @@ void paintHarbour(SceneCanvas& canvas) {
         cairo_line_to(cr, 500 - t, 760);
     }
     cairo_stroke(cr);
+    // buckets, floats and tackle left along the front boards
+    clutter(cr, 720, 796, 180, 1.0, looks);
+    clutter(cr, 1010, 796, 180, 1.0, looks);
     lampPost(cr, 680, 620, 200, mood.night);
     brush.lamp(680, 400, 140, hex(0xffd070));
     // a rack where nets and floats are hung to dry
@@ -457,7 +460,7 @@ void paintMarket(SceneCanvas& canvas) {
     const Rgb walls[] = {hex(0xe8c8a0), hex(0xd89a7a), hex(0xf0e0b8), hex(0xc8b098)};
     for (int i = 0; i < 5; ++i) {
         house(cr, i * 250 - 20, 440, 230, 260 + rng.range(0, 60), walls[i % 4], hex(0x8a3a2a),
-              false, false, rng);
+              false, mood.night, rng);
     }
     bunting(cr, 0, 120, kW, 140, 90);
     // cobbled square
@@ -572,6 +575,25 @@ void paintWinterVillage(SceneCanvas& canvas) {
         ellipse(cr, rng.range(0, kW), rng.range(560, 760), rng.range(120, 220), rng.range(30, 50));
         fillLinear(cr, 0, 520, 0, 800, hex(0xffffff), hex(0xc8d8ee));
         cairo_new_path(cr);
+    }
+    // the snow's crust: lumps, hollows and tracks, so it never lies blank
+    grain(cr, 0, 440, kW, 360, 0.7, 0.5);
+    for (int i = 0; i < 220; ++i) {
+        const double x = rng.range(0, kW), y = rng.range(480, 798), w = rng.range(5, 16);
+        ellipse(cr, x, y + 2, w, w * 0.25);
+        setColor(cr, hex(0x8aa0c8), 0.35);
+        cairo_fill(cr);
+        ellipse(cr, x - 1, y, w * 0.8, w * 0.2);
+        setColor(cr, hex(0xffffff), 0.8);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 30; ++i) {
+        const double x = rng.range(100, 1100), y = rng.range(540, 790);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + rng.range(-6, 6), y - rng.range(8, 18));
+        cairo_set_line_width(cr, 1.5);
+        setColor(cr, hex(0x6a5a3a), 0.8);
+        cairo_stroke(cr);
     }
     for (int i = 0; i < 14; ++i) {
         ellipse(cr, 560 + i * 30 + (i % 2) * 10, 780 - i * 18 + (i % 2) * 8, 7, 4);
@@ -692,6 +714,19 @@ void paintStation(SceneCanvas& canvas) {
         fillLinear(cr, x, 340, x + 110, 430, hex(0xf0e0b0), hex(0xc8a060));
         cairo_new_path(cr);
         brush.lamp(x + 55, 385, 70, hex(0xffd890));
+        // the compartment inside: a luggage rack, seat backs and tied curtains
+        cairo_rectangle(cr, x + 8, 352, 94, 3);
+        setColor(cr, hex(0x5a4a3a), 0.8);
+        cairo_fill(cr);
+        roundedRect(cr, x + 14, 392, 36, 40, 6);
+        roundedRect(cr, x + 60, 392, 36, 40, 6);
+        fillLinear(cr, 0, 392, 0, 432, hex(0x7a3a2a), hex(0x4a2018));
+        cairo_new_path(cr);
+        for (double cx : {x + 4, x + 94}) {
+            cairo_rectangle(cr, cx, 344, 12, 80);
+            fillLinear(cr, cx, 0, cx + 12, 0, hex(0xa83a3a), hex(0x6a1a1a));
+            cairo_new_path(cr);
+        }
     }
     // window ledges inside the carriages
     for (double x : kTrainLedgeX) {

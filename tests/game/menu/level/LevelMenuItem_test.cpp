@@ -7,6 +7,7 @@
 #include "engine/render/MatrixStack.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "tests/game/GameContextFixture.hpp"
 #include "tests/game/scene/GlWidgetFixture.hpp"
 
 #include <algorithm>
@@ -94,10 +95,8 @@ TEST_F(GlLevelMenuItem, SceneDumpsNameTheLevel) {
 
 // The level menu's own call: the packaged icon archive of a level, cut 3 x 1 at 80 x 69.
 TEST_F(GlLevelMenuItem, CreateCutsThePackagedIconStrip) {
-    const char* packageDir = std::getenv("HO_TEST_PACKAGE_DIR");
-    if (!packageDir || !fs::exists(fs::path(packageDir) / "package.conf")) {
-        GTEST_SKIP() << "no built package: build the app_package target";
-    }
+    HO_SKIP_WITHOUT_PACKAGE("package.conf")
+    const std::string packageDir = game_test_support::builtPackage("package.conf");
     eng::FileUtils::getInstance().setPackageRoot(packageDir);
     ASSERT_TRUE(PackageConfig::load((fs::path(packageDir) / "package.conf").string()));
     std::vector<fs::path> folders;

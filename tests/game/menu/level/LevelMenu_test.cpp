@@ -5,8 +5,8 @@
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/menu/level/LevelMenuItem.hpp"
 #include "Classes/menu/level/SlidingMenuGrid.hpp"
+#include "Classes/scene/LoadingOverlay.hpp"
 #include "Classes/scene/TiledDualSprite.hpp"
-#include "Classes/utils/LoadingOverlay.hpp"
 #include "Classes/utils/LoadingUtility.hpp"
 #include "DumpFields.hpp"
 #include "engine/scene/Menu.hpp"
@@ -67,7 +67,7 @@ class GlLevelMenu : public GlGameScreens {
     }
     /// Builds the menu afresh (as a new start of the process would) and shows it.
     void restart() {
-        LevelMenu::resetForTests();
+        LevelMenu::shutdown();
         LevelMenu::initialize();
         ASSERT_NE(menu(), nullptr);
         show(LevelMenu::scene());
@@ -166,8 +166,7 @@ TEST_F(GlLevelMenu, LaysOutTheScreenFromTheScreenTheBannerAndTheFirstTile) {
             eng::FileUtils::getInstance().setPackageRoot(std::getenv("HO_TEST_PACKAGE_DIR"));
         }
         scoped.host.adsHeight = c.banner;
-        delete GlobalUtility::globalUtility;
-        GlobalUtility::globalUtility = nullptr;
+        GlobalUtility::shutdown();
         GlobalUtility::initialize();
         restart();
 
@@ -320,7 +319,7 @@ TEST_F(GlLevelMenu, AStageListWithoutLevelsLeavesNoMenuAndNamesTheFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         useStageList(c.document);
-        LevelMenu::resetForTests();
+        LevelMenu::shutdown();
         ::testing::internal::CaptureStderr();
         LevelMenu::initialize();
         const std::string shown = ::testing::internal::GetCapturedStderr();

@@ -34,16 +34,20 @@ public final class DBUtility {
         if (Files.isRegularFile(file)) {
             return file;
         }
+        Path template = packageDir.resolve(TEMPLATE);
+        if (Files.exists(template) && !Files.isRegularFile(template)) {
+            // a copy from a FIFO would wait for a writer forever
+            System.err.println("hidden-objects: no progress database: " + template
+                    + " is not a regular file");
+            return null;
+        }
         try {
             Files.createDirectories(file.getParent());
             // copy beside it, then move into place: a half-copied file is never taken as the
             // database
             Path partial = Files.createTempFile(file.getParent(), FILE_NAME, ".part");
             try {
-                Files.copy(
-                        packageDir.resolve(TEMPLATE),
-                        partial,
-                        StandardCopyOption.REPLACE_EXISTING);
+                Files.copy(template, partial, StandardCopyOption.REPLACE_EXISTING);
                 Files.move(partial, file);
             } catch (FileAlreadyExistsException e) {
                 // another host process placed it first: theirs is as good as ours

@@ -1,4 +1,4 @@
-#include "Classes/utils/LoadingOverlay.hpp"
+#include "Classes/scene/LoadingOverlay.hpp"
 
 #include "engine/scene/PropertyWriter.hpp"
 

@@ -1,4 +1,4 @@
-#include "Classes/utils/prkit/ReflexTriangulate.hpp"
+#include "bench/hint/ReflexTriangulate.hpp"
 
 #include "Classes/utils/prkit/Triangulate.hpp"
 

@@ -1,5 +1,5 @@
-#include "Classes/utils/prkit/ReflexTriangulate.hpp"
 #include "Classes/utils/prkit/Triangulate.hpp"
+#include "bench/hint/ReflexTriangulate.hpp"
 #include "tests/game/game/HintFixture.hpp"
 #include "tests/game/utils/prkit/Vector2dPrinting.hpp"
 

@@ -11,7 +11,8 @@
 /// In a simple polygon a point inside an ear candidate implies a reflex point inside it, so
 /// the answers agree; in float arithmetic and on degenerate outlines (a convex point lying on
 /// a candidate's edge) that is not guaranteed, which is why the polygon draws with
-/// `Triangulate` and this road stands beside it, proven equal on the recharge outlines.
+/// `Triangulate` and this road stands beside it, proven equal on the recharge outlines. It is
+/// the hint benchmark's floor only; the game does not link it.
 class ReflexTriangulate {
   public:
     /// What `Triangulate::Process` does, with the reduced ear test.
