@@ -182,7 +182,7 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
              cairo_fill(picture.cr());
              writeBackground(picture);
          },
-         "item 3 (", "on plain ground", true},
+         "item 3 (", "plain", true},
         {"more covered than the level allows", [&] { mInput.facts[0][2].coveredShare = 0.3; },
          "item 2 (", "30 % covered"},
         {"a sliver to tap",

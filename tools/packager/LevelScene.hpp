@@ -14,7 +14,7 @@ namespace pkg {
 void paintLevelScene(art::SceneCanvas& canvas, int location);
 /// The places of the location, the same in every variant.
 std::vector<art::Place> levelPlaces(int location);
-/// How the kind may rest (art::ItemRest flags); never 0.
+/// How the kind may rest (art::ItemRest flags).
 unsigned kindRests(int kind);
 /// The kinds that belong in the location, best fitting first.
 std::vector<int> kindPool(int location);
