@@ -36,6 +36,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -224,10 +225,13 @@ void GameScene::startLevel(LevelMenuItem* levelMenuItem) {
     const std::uint32_t start = levelMenuItem->getStart();
     const std::uint32_t end = levelMenuItem->getEnd();
     const std::uint32_t n = (end > start ? end - start : start - end) + 1;
-    const int visible = n < kListedCells ? static_cast<int>(n) : kListedCells;
+    // Up to six entries keep the six-cell pitch; a longer list gets a cell per entry, so
+    // that no entry lies above the screen where the player could never see it.
+    const int visible = static_cast<int>(n);
+    const int rows = std::max(kListedCells, visible);
     const float h = mZoomLayer->getContentSize().height;
     const float wl = mLeftLayer->getContentSize().width;
-    const float cell = wl * kListedCells > h ? h / kListedCells : wl;
+    const float cell = wl * rows > h ? h / rows : wl;
     const float gap = cell * 0.01f;
     const float side = cell - 2 * gap;
     const eng::Size left = mLeftLayer->getContentSize();

@@ -137,32 +137,34 @@ TEST_F(GlGameSceneTest, ContainersLayersAndFrameCrops) {
     EXPECT_EQ(icon->getContentSize(), eng::Size(33, 33)) << "22 × 22 at scale factor 1.5";
 }
 
-// The list is centred between the banner and the top edge, counting at most six cells;
-// cells beyond the sixth go on upwards at the same pitch.
+// The list is centred between the banner and the top edge at the pitch of six cells; a
+// longer list gets a cell per entry, so every entry stays on the screen.
 TEST_F(GlGameSceneTest, FindListIsCentredOnTheStripAboveTheBanner) {
     struct Case {
         const char* name;
         std::uint32_t start, end;
-        int centred;
+        int rows;
     };
-    const Case cases[] = {{"3 items", 4, 6, 3}, {"8 items", 0, 7, 6}, {"6 items", 12, 17, 6}};
+    const Case cases[] = {{"3 items", 4, 6, 6}, {"8 items", 0, 7, 8}, {"6 items", 12, 17, 6},
+                          {"12 items", 9, 20, 12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameScene* scene = play(level(0, c.start, c.end));
         ASSERT_NE(scene, nullptr);
         const std::vector<FindItem*> list = cells(scene);
         ASSERT_EQ(list.size(), c.end - c.start + 1);
-        // 1200 x 800 in 600 x 430: 600 x 400, margin 15; 80 wide list: cell 400 / 6
-        const float cell = 400.0f / 6, gap = cell * 0.01f, side = cell - 2 * gap;
+        // 1200 x 800 in 600 x 430: 600 x 400, margin 15; 80 wide list: cell 400 / rows
+        const float cell = 400.0f / c.rows, gap = cell * 0.01f, side = cell - 2 * gap;
+        const int n = static_cast<int>(list.size());
         const eng::Node* left = scene->getLeftLayer();
         for (std::size_t i = 0; i < list.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(list[i]->getId(), c.start + i) << "a level played for the first time";
             const eng::Point world = left->convertToWorldSpace(list[i]->getPosition());
             EXPECT_NEAR(world.x, (80 - side) * 0.5f, 0.01f);
-            const float blockBottom =
-                50 + (430 - (c.centred * side + (c.centred - 1) * gap)) * 0.5f;
+            const float blockBottom = 50 + (430 - (n * side + (n - 1) * gap)) * 0.5f;
             EXPECT_NEAR(world.y, blockBottom + i * (side + gap), 0.01f);
+            EXPECT_LE(world.y + side, 50 + 430 + 0.01f) << "the entry is on the screen";
         }
         EXPECT_EQ(scene->getFindItems()->allKeys(), scene->getFindButtons()->allKeys());
         EXPECT_EQ(scene->getFindButtons()->count(), list.size());
