@@ -15,6 +15,7 @@
 #include "Classes/game/GameScene.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/menu/level/LevelMenuItem.hpp"
+#include "Classes/menu/level/SlidingMenuGrid.hpp"
 #include "Classes/utils/PackageConfig.hpp"
 #include "bench/support/BenchGame.hpp"
 #include "bench/support/RatioReporter.hpp"
@@ -117,7 +118,7 @@ const ChosenLevel& chosenLevel() {
     return chosen;
 }
 
-/// The chosen level's tile, open and on the page on show; null without one.
+/// The chosen level's tile; null without one.
 LevelMenuItem* chosenTile() {
     LevelMenu* menu = LevelMenu::instance();
     if (!menu) {
@@ -157,10 +158,15 @@ void BM_LevelStart(benchmark::State& state) {
             bench::frame();
         }
         LevelMenuItem* tile = chosenTile();
-        if (!tile || !tile->isEnabled()) {
-            state.SkipWithError("the chosen level's tile is not open");
+        if (!tile) {
+            state.SkipWithError("the chosen level has no tile");
             return;
         }
+        // the longest list may lie past the first level: opened, and its page shown, as for a
+        // player who got there
+        tile->setEnabled(true);
+        LevelMenu::instance()->getGrid()->gotoPage(static_cast<int>(tile->getStageId()), false);
+        bench::frame();
         const eng::Point at = bench::worldCentre(tile);
         glFinish();
         const auto start = Clock::now();

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace pkg {
@@ -85,6 +86,20 @@ void submitLevelContent(Jobs& jobs, const CommandLine& line, const PackagePlan& 
     jobs.add(pf::kStageListPath, [out, stages = plan.stages] {
         writeTextFile(out / pf::kStageListPath, stagesXml(stages));
     });
+    // a folder of an earlier plan (a level renamed or gone) would stay in the package and in
+    // its list: only the planned ones are kept
+    std::set<std::string> planned;
+    for (const StageDesign& stage : plan.design) {
+        for (const LevelDesign& level : stage.levels) {
+            planned.insert(level.folder);
+        }
+    }
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(out / "levels", error)) {
+        if (item.is_directory() && !planned.count(item.path().filename().string())) {
+            std::filesystem::remove_all(item.path());
+        }
+    }
     int number = 0;
     for (const StageDesign& stage : plan.design) {
         for (const LevelDesign& level : stage.levels) {
@@ -170,7 +185,8 @@ bool buildPackage(const CommandLine& line) {
     }
 
     std::printf("packager: checking the package\n");
-    CheckInput check{line.outDir, line.password, plan.documents, plan.design, facts, parts, jobs};
+    CheckInput check{line.outDir, line.password, plan.documents, plan.design,
+                     facts,       parts,         jobs,           {}};
     if (line.previewDir) {
         check.tableFile = *line.previewDir / kCheckTableName;
     }
