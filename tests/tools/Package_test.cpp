@@ -88,8 +88,8 @@ TEST_F(PackageTest, EveryArchiveOpensWithThePasswordAndNoOther) {
 
 TEST_F(PackageTest, PassesTheContentCheck) {
     const pkg::PackagePlan plan = pkg::packagePlan();
-    pkg::CheckInput input{
-        mDir, packagePassword(mDir), plan.documents, plan.design, {}, plan.parts, 2, {}};
+    pkg::CheckInput input{mDir, packagePassword(mDir), plan.documents, plan.design, {}, plan.parts,
+                          2};
     EXPECT_EQ(pkg::checkPackage(input), std::vector<std::string>{});
     if (plan.parts.levels) {
         // every level in a folder of its own, as the plan has it

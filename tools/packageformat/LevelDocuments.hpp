@@ -95,18 +95,18 @@ constexpr const char* kLevelDocuments[kLevelDocumentCount] = {
     "<item x=\"672\" y=\"270\"/>"
     "<item x=\"734\" y=\"164\"/>"
     "<item x=\"138\" y=\"164\"/>"
-    "<item x=\"489\" y=\"8\"/>"
     "<item x=\"909\" y=\"186\"/>"
     "<item x=\"552\" y=\"110\"/>"
+    "<item x=\"676\" y=\"40\"/>"
     "<item x=\"432\" y=\"270\"/>"
+    "<item x=\"614\" y=\"40\"/>"
     "<item x=\"984\" y=\"188\"/>"
-    "<item x=\"429\" y=\"40\"/>"
     "<item x=\"740\" y=\"110\"/>"
-    "<item x=\"841\" y=\"164\"/>"
+    "<item x=\"280\" y=\"110\"/>"
+    "<item x=\"432\" y=\"40\"/>"
     "<item x=\"610\" y=\"110\"/>"
     "<item x=\"505\" y=\"110\"/>"
-    "<item x=\"357\" y=\"40\"/>"
-    "<item x=\"700\" y=\"110\"/>"
+    "<item x=\"437\" y=\"164\"/>"
     "</location>",
     // document 4
     "<location>"
@@ -128,9 +128,9 @@ constexpr const char* kLevelDocuments[kLevelDocumentCount] = {
     "<item x=\"496\" y=\"240\"/>"
     "<item x=\"1062\" y=\"8\"/>"
     "<item x=\"763\" y=\"8\"/>"
-    "<item x=\"667\" y=\"110\"/>"
     "<item x=\"357\" y=\"250\"/>"
     "<item x=\"200\" y=\"84\"/>"
+    "<item x=\"453\" y=\"250\"/>"
     "</location>",
     // document 5
     "<location>"
@@ -225,8 +225,8 @@ constexpr const char* kLevelDocuments[kLevelDocumentCount] = {
     "<item x=\"753\" y=\"100\"/>"
     "<item x=\"1038\" y=\"60\"/>"
     "<item x=\"134\" y=\"206\"/>"
+    "<item x=\"1010\" y=\"140\"/>"
     "<item x=\"962\" y=\"189\"/>"
-    "<item x=\"87\" y=\"140\"/>"
     "</location>",
     // document 9
     "<location>"

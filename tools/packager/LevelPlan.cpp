@@ -76,7 +76,7 @@ double coverLimit(double difficulty) {
 }
 
 int listLength(double difficulty) {
-    return std::min(kListCellsShown, static_cast<int>(std::lround(5 + 7 * difficulty)));
+    return static_cast<int>(std::lround(5 + 7 * difficulty));
 }
 
 int coveredSlots(int stage) {

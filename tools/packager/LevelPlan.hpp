@@ -30,11 +30,7 @@ double itemSide(double difficulty);
 double itemTone(double difficulty);
 /// The largest share of an item the foreground may cover (0 in the first levels, 0.35 last).
 double coverLimit(double difficulty);
-/// How many cells the game's find list shows: at 1280 x 720 the seventh entry and those after
-/// it lie above the screen's top edge, so no level lists more.
-constexpr int kListCellsShown = 6;
-/// How many items a level of that difficulty lists: 5 in the first levels, growing towards 12
-/// in the last, as far as the find list shows them (kListCellsShown).
+/// How many items a level of that difficulty lists (5 first, 12 last).
 int listLength(double difficulty);
 /// How many of a stage's 21 slots its design puts partly behind the foreground (none in the
 /// first two stages, up to 12 in the last).

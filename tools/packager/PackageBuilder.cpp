@@ -185,8 +185,7 @@ bool buildPackage(const CommandLine& line) {
     }
 
     std::printf("packager: checking the package\n");
-    CheckInput check{line.outDir, line.password, plan.documents, plan.design,
-                     facts,       parts,         jobs,           {}};
+    CheckInput check{line.outDir, line.password, plan.documents, plan.design, facts, parts, jobs};
     if (line.previewDir) {
         check.tableFile = *line.previewDir / kCheckTableName;
     }
