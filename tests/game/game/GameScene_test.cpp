@@ -1,3 +1,4 @@
+#include "Classes/GameApplication.hpp"
 #include "Classes/game/GameSceneMenu.hpp"
 #include "Classes/menu/CompleteMenu.hpp"
 #include "Classes/scene/Button.hpp"
@@ -8,6 +9,7 @@
 #include "engine/script/SceneDump.hpp"
 #include "tests/game/game/GameSceneFixture.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace game_test;
@@ -786,6 +788,67 @@ TEST_F(GlGameSceneTouches, BackKeyAndTheStatesOfTheScene) {
 
     scene->pause();
     EXPECT_EQ(openMenus(), Menus{1}) << "complete, menu closed: pause still works";
+}
+
+// A finger resting on the photograph while an overlay opens is cancelled for the picture, so
+// once the overlay closes one finger pans (no pinch against a stale point) and taps find.
+TEST_F(GlGameSceneTouches, AFingerHeldWhileAnOverlayOpensLeavesNoStaleTouch) {
+    using Menus = std::vector<std::uint32_t>;
+    GameApplication application;
+    struct Case {
+        const char* name;
+        std::function<void(GameScene*)> open;
+    };
+    const Case cases[] = {
+        {"the back key", [](GameScene*) { backKey(); }},
+        {"a second finger on the pause button",
+         [this](GameScene* scene) {
+             const eng::Rect r = scene->getGameSceneMenu()->buttonById(2)->rect();
+             press(1, {r.getMidX(), r.getMidY()});
+             lift(1);
+         }},
+        {"going to the background and back",
+         [&application](GameScene*) {
+             application.applicationDidEnterBackground();
+             application.applicationWillEnterForeground();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene* scene = play(level(0, 0, 5));
+        ASSERT_NE(scene, nullptr);
+        PanZoomLayer* zoom = scene->getZoomLayer();
+        const float scale = zoom->getScale();
+        const eng::Point rest = onNoItem(scene, frameOf(scene->getCenterLayer()));
+        press(0, rest);
+        move(0, rest + eng::Point(4, 0));
+        c.open(scene);
+        ASSERT_EQ(openMenus(), Menus{1});
+        EXPECT_EQ(zoom->gettouches()->count(), 0u) << "the resting finger is cancelled";
+        EXPECT_EQ(zoom->gettouchDistance(), 0.0f);
+        lift(0);
+        backKey();
+        ASSERT_TRUE(openMenus().empty());
+
+        press(0, rest);
+        for (int step = 0; step < 4; ++step) {
+            move(0, where(0) + eng::Point(10, 0));
+        }
+        lift(0);
+        EXPECT_FLOAT_EQ(zoom->getScale(), scale) << "a one-finger drag pans, it does not zoom";
+        frames(30);
+        for (std::uint32_t id : {2u, 3u}) {
+            FindButton* item = button(scene, id);
+            const eng::Point at = centre(item);
+            press(0, at);
+            move(0, at + eng::Point(2, 0));
+            lift(0);
+            EXPECT_FALSE(item->isFindable()) << "a tap with a small wobble finds item " << id;
+        }
+        EXPECT_FALSE(missMarkShown(scene));
+        director()->end();
+        frames(1);
+    }
 }
 
 // Nothing is clipped: the frames, drawn above the picture area, hide the zoomed photograph
