@@ -851,6 +851,40 @@ TEST_F(GlGameSceneTouches, AFingerHeldWhileAnOverlayOpensLeavesNoStaleTouch) {
     }
 }
 
+// At zoom 3 an item lies under the frame below the picture area: a tap on the frame there
+// finds nothing and shows no miss mark, while the same item tapped on the picture is found.
+TEST_F(GlGameSceneTest, ATapOnTheFrameFindsNoItemZoomedUnderIt) {
+    GameScene* scene = play(level(0, 0, 5));
+    ASSERT_NE(scene, nullptr);
+    PanZoomLayer* zoom = scene->getZoomLayer();
+    zoom->setScale(3.0f);
+    const eng::Rect area = frameOf(scene->getCenterLayer());
+    ASSERT_GT(area.origin.y, 10.0f) << "a frame below the picture";
+    const eng::Point onFrame(area.getMidX(), area.origin.y - 3.0f);
+    // the first item that the pan can bring under the frame (one far down the photograph
+    // cannot go below the picture area)
+    FindButton* hidden = nullptr;
+    for (std::uint32_t id = 0; id <= 5 && !hidden; ++id) {
+        FindButton* item = button(scene, id);
+        zoom->setPosition(zoom->getPosition() + onFrame - centre(item));
+        if (item->rect().containsPoint(onFrame)) {
+            hidden = item;
+        }
+    }
+    ASSERT_NE(hidden, nullptr) << "an item lies under the frame";
+    ASSERT_FALSE(area.containsPoint(onFrame));
+
+    tap(onFrame);
+    EXPECT_TRUE(hidden->isFindable()) << "nothing is found through the frame";
+    EXPECT_FALSE(scene->getCancelledIcon()->isVisible()) << "and no miss is shown";
+    EXPECT_EQ(scene->getFindButtons()->count(), 6u);
+
+    const eng::Point onPicture(onFrame.x, area.origin.y + 3.0f);
+    ASSERT_TRUE(hidden->rect().containsPoint(onPicture));
+    tap(onPicture);
+    EXPECT_FALSE(hidden->isFindable()) << "the part on the picture finds it";
+}
+
 // Nothing is clipped: the frames, drawn above the picture area, hide the zoomed photograph
 // wherever it reaches beyond the area.
 TEST_F(GlGameSceneTest, FramesHideTheZoomedPhotographOutsideThePictureArea) {
