@@ -389,6 +389,8 @@ TEST_F(GlLevelRoad, GoingToTheBackgroundOnTheWayPausesTheLevelThatArrives) {
             EXPECT_TRUE(container && container->getParent() == game)
                 << "the pause menu lies on the level on screen";
             EXPECT_FALSE(game->getActive()) << "the level waits under its pause menu";
+            EXPECT_EQ(LoadingUtility::mLoadingUtility->getOverlay()->getParent(), nullptr)
+                << "no loading box left over the pause menu's caption";
             if (!onTheWay) {
                 break;
             }

@@ -92,6 +92,7 @@ for k in 1 2 3; do
     [ "$(jq "$game.levelId" "$dump")" = $((2 + k)) ] || fail "switch-$k: the level did not arrive"
     [ "$(count "$dump" PauseMenu)" = 1 ] || fail "switch-$k: no pause menu on the level"
     [ "$(jq "$game.active" "$dump")" = false ] || fail "switch-$k: the level plays under its pause menu"
+    [ "$(count "$dump" LoadingOverlay)" = 0 ] || fail "switch-$k: a loading box covers the pause menu"
 done
 zoom='[.. | objects | select(.class? == "PanZoomLayer")][0].scaleX'
 [ "$(jq "$zoom" "$out/held-finger.json")" = "$(jq "$zoom" "$out/switch-3.json")" ] ||
