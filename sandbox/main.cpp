@@ -19,7 +19,11 @@ constexpr const char* kUsage =
     "  --script FILE  play an input script at a fixed frame step, then exit\n"
     "                 (headless: SDL_VIDEODRIVER=offscreen)\n"
     "  --help         this text\n"
-    "A tap outside the menu throws sparks; Escape is the back key.\n";
+    "A tap outside the menu throws sparks; Escape is the back key. Without a display a\n"
+    "live run says so and ends with status 3.\n";
+
+// the exit status of a live run that finds no window, as the game's launcher has it
+constexpr int kNoWindow = 3;
 
 struct Options {
     int width = 1280;
@@ -86,8 +90,14 @@ int main(int argc, char** argv) {
     // kept until the process ends: closing the surface would unload the GL driver before the
     // leak checker can name what the driver holds for the life of the process
     eng::HostGlue& glue = *new eng::HostGlue();
-    if (!glue.openSurface(options.width, options.height, false)) {
+    // a live run needs a window someone can see: without one it would run unseen forever
+    const bool live = options.script.empty();
+    if (!glue.openSurface(options.width, options.height, false, live)) {
         std::fprintf(stderr, "sandbox: cannot open the surface: %s\n", glue.getError().c_str());
+        if (live) {
+            std::fprintf(stderr, "sandbox: --script FILE plays a script headless\n");
+            return kNoWindow;
+        }
         return 1;
     }
     sandbox::SandboxApplication application;

@@ -496,10 +496,19 @@ void GameScene::backKeyClicked() {
 
 bool GameScene::touchBegan(eng::Touch* touch, eng::Event* event) {
     Scene::touchBegan(touch, event);
+    return !inPictureArea(touch);
+}
+
+bool GameScene::mayPress(const Button* button, const eng::Touch* touch) const {
+    // an item zoomed under the frames is hidden there: only the picture area finds it
+    return !dynamic_cast<const FindButton*>(button) || inPictureArea(touch);
+}
+
+bool GameScene::inPictureArea(const eng::Touch* touch) const {
     const eng::Rect area(convertToNodeSpace(mCenterLayer->getParent()->convertToWorldSpace(
                              mCenterLayer->getPosition())),
                          mCenterLayer->getContentSize());
-    return !area.containsPoint(convertToNodeSpace(touch->getLocation()));
+    return area.containsPoint(convertToNodeSpace(touch->getLocation()));
 }
 
 void GameScene::activateDelegates() {

@@ -136,7 +136,9 @@ class GameScene : public Scene, public ZoomLayerDelegate, public LevelActions {
     void backKeyClicked() override;
 
     /// Routes the touch to the registered buttons, and takes it only when it begins outside
-    /// the picture area (edges count as inside).
+    /// the picture area (edges count as inside). A touch that begins outside it presses the
+    /// column's buttons but no hidden item, even one zoomed under the frames, and so finds
+    /// nothing and shows no miss mark.
     bool touchBegan(eng::Touch* touch, eng::Event* event) override;
     /// Input on: the scene as a swallowing targeted delegate at priority 0, the pan-zoom
     /// layer's touches, and what `deactivateDelegates` froze.
@@ -166,9 +168,14 @@ class GameScene : public Scene, public ZoomLayerDelegate, public LevelActions {
     eng::Dictionary* getFindItems() const { return mFindItems.get(); }
     eng::Dictionary* getFindButtons() const { return mFindButtons.get(); }
 
+  protected:
+    bool mayPress(const Button* button, const eng::Touch* touch) const override;
+
   private:
     /// Stops a finishing sequence still under way and stores the level as completed.
     void storeFinishedLevel();
+    /// Whether the touch lies on the picture area (edges count as inside).
+    bool inPictureArea(const eng::Touch* touch) const;
 
     int mLevelComplete = 0;
     eng::Layer* mLeftLayer = nullptr;

@@ -13,7 +13,9 @@ class ZoomLayerDelegate;
 ///
 /// Touch: a standard (multi-touch) delegate at priority 0 that swallows nothing; touch is
 /// enabled at initialisation, so the engine registers it whenever it enters the running
-/// scene. Every event goes to the delegate first, then the layer acts on it.
+/// scene. Every event goes to the delegate first, then the layer acts on it. Touch switched
+/// off (an overlay opening) or leaving the scene cancels the fingers it holds, so the list
+/// and the travelled distance start afresh.
 ///
 /// Gesture states:
 /// | state          | touches | touchDistance     | a move event                              |

@@ -79,12 +79,16 @@ bool Scene::touchBegan(eng::Touch* touch, eng::Event* /*event*/) {
             break;
         }
         Button* button = static_cast<Button*>(area);
-        if (button->down(touch)) {
+        if (mayPress(button, touch) && button->down(touch)) {
             mPressedButton = button;
             return true;
         }
     }
     return false;
+}
+
+bool Scene::mayPress(const Button*, const eng::Touch*) const {
+    return true;
 }
 
 void Scene::touchMoved(eng::Touch* touch, eng::Event* event) {

@@ -16,8 +16,9 @@ class Button;
 /// | event     | what happens                                                             |
 /// |-----------|--------------------------------------------------------------------------|
 /// | began     | a button already pressed: not taken. Otherwise the first registered     |
-/// |           | button whose `down` answers true is pressed and the touch taken; none:   |
-/// |           | not taken. A disabled button still takes a touch on it.                  |
+/// |           | button that `mayPress` lets the touch reach and whose `down` answers     |
+/// |           | true is pressed and the touch taken; none: not taken. A disabled button  |
+/// |           | still takes a touch on it.                                               |
 /// | moved     | the point left the pressed button: `touchCancelled` runs at once, so     |
 /// |           | sliding back does not press it again                                     |
 /// | ended     | the pressed button's `up`, then nothing is pressed                       |
@@ -56,6 +57,10 @@ class Scene : public SceneDelegate {
     void cleanup() override;
 
   protected:
+    /// Whether a touch beginning at `touch` may press `button`; every button here. A screen
+    /// answers false where the button lies hidden under something else.
+    virtual bool mayPress(const Button* button, const eng::Touch* touch) const;
+
     eng::RefPtr<eng::Array> mTouchAreas;
     eng::RefPtr<eng::Set> mPausedActionTargets;
     eng::RefPtr<eng::Set> mPausedScheduleTargets;

@@ -15,11 +15,18 @@ struct TouchDispatcher::Handler {
     int priority;
     bool swallows;
     bool removed = false;
-    // the touches this targeted delegate claimed, until they end or are cancelled
+    // the touches this delegate holds until they end or are cancelled: those a targeted
+    // delegate claimed, those a standard delegate was given as they began
     std::vector<RefPtr<Touch>> claimed;
 
     bool claims(const Touch* touch) const {
         return std::find(claimed.begin(), claimed.end(), touch) != claimed.end();
+    }
+    void release(const Touch* touch) {
+        auto at = std::find(claimed.begin(), claimed.end(), touch);
+        if (at != claimed.end()) {
+            claimed.erase(at);
+        }
     }
 };
 
@@ -75,16 +82,42 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
     if (!delegate) {
         return;
     }
+    // marked first and told after, so a delegate that adds or removes itself again while it
+    // hears of its cancelled touches finds the lists consistent
+    std::vector<RefPtr<Touch>> targetedHeld;
+    std::vector<RefPtr<Touch>> standardHeld;
+    TargetedTouchDelegate* targeted = nullptr;
+    StandardTouchDelegate* standard = nullptr;
     for (auto* list : {&mTargeted, &mStandard}) {
         for (auto& handler : *list) {
-            if (handler->identity == delegate) {
-                handler->removed = true;
+            if (handler->identity != delegate || handler->removed) {
+                continue;
+            }
+            handler->removed = true;
+            if (handler->targeted) {
+                targeted = handler->targeted;
+                targetedHeld.swap(handler->claimed);
+            } else {
+                standard = handler->standard;
+                standardHeld.swap(handler->claimed);
             }
         }
     }
     mPendingAdds.erase(std::remove_if(mPendingAdds.begin(), mPendingAdds.end(),
                                       [&](const auto& h) { return h->identity == delegate; }),
                        mPendingAdds.end());
+    ++mDispatching;
+    for (const RefPtr<Touch>& touch : targetedHeld) {
+        targeted->touchCancelled(touch, &mEvent);
+    }
+    if (!standardHeld.empty()) {
+        RefPtr<Set> held(Set::create());
+        for (const RefPtr<Touch>& touch : standardHeld) {
+            held->addObject(touch);
+        }
+        standard->touchesCancelled(held, &mEvent);
+    }
+    --mDispatching;
     applyPending();
 }
 
@@ -175,8 +208,7 @@ void TouchDispatcher::dispatch(Set* touches, Event* event, Phase phase) {
             } else if (handler->claims(touch)) {
                 claimed = true;
                 if (phase != Phase::Moved) {
-                    handler->claimed.erase(
-                        std::find(handler->claimed.begin(), handler->claimed.end(), touch.get()));
+                    handler->release(touch);
                 }
                 switch (phase) {
                 case Phase::Moved:
@@ -201,6 +233,18 @@ void TouchDispatcher::dispatch(Set* touches, Event* event, Phase phase) {
         for (const auto& handler : mStandard) {
             if (handler->removed) {
                 continue;
+            }
+            // kept before the call, so a delegate removed from inside it is told of exactly
+            // the touches still down on it
+            for (Ref* object : *remaining) {
+                auto* touch = static_cast<Touch*>(object);
+                if (phase == Phase::Began) {
+                    if (!handler->claims(touch)) {
+                        handler->claimed.emplace_back(touch);
+                    }
+                } else if (phase != Phase::Moved) {
+                    handler->release(touch);
+                }
             }
             switch (phase) {
             case Phase::Began:

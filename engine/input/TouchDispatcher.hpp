@@ -28,6 +28,12 @@ class TouchDelegate;
 /// and standard) for the touch's whole life. Standard delegates get one ordered Set per
 /// event, and are not called when it is empty.
 ///
+/// A delegate holds the touches it claimed (targeted) or was given as they began (standard)
+/// until they end or are cancelled. One removed while it holds touches (a layer whose touch
+/// is switched off, or that leaves the running scene) is told at once that they are
+/// cancelled: `touchCancelled` for each, or one `touchesCancelled` with all of them, in order
+/// of arrival. So no delegate is left waiting for the end of a touch it will never hear of.
+///
 /// Ownership: delegates are not retained. A delegate must be removed before it is destroyed
 /// (a layer removes itself when it leaves the running scene and in its destructor), so a
 /// released layer is never called. Adding and removing during a dispatch is safe: a removed
@@ -46,8 +52,11 @@ class TouchDispatcher {
     /// Registers a standard delegate; adding one that is already a standard delegate is
     /// ignored, a null one refused (`ENG_PRECONDITION`).
     void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
-    /// Unregisters the delegate (of either kind); unknown delegates are ignored.
+    /// Unregisters the delegate (of either kind), cancelling the touches it holds (above);
+    /// unknown delegates are ignored.
     void removeDelegate(TouchDelegate* delegate);
+    /// Forgets every delegate without telling them anything: a reset for tear-downs, where
+    /// the delegates may already be gone.
     void removeAllDelegates();
     /// Whether the delegate is registered (and not removed), of either kind.
     bool hasDelegate(TouchDelegate* delegate) const;

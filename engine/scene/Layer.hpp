@@ -15,7 +15,9 @@ namespace eng {
 /// Touch: while running with touch enabled the layer is registered with the touch dispatcher
 /// of `NodeServices` (on enter through `registerWithTouchDispatcher`; default: a standard
 /// delegate at priority 0). It unregisters itself on exit, in its destructor, and when touch is
-/// switched off while running; switching it on while running registers again.
+/// switched off while running; switching it on while running registers again. Unregistering
+/// cancels the touches it holds (its `touchCancelled` / `touchesCancelled` run), so a layer
+/// switched off or leaving mid-touch is never left waiting for an end that will not come.
 /// Back key: while running with the back key enabled it is registered with the back-key
 /// dispatcher and gets `backKeyClicked`.
 class Layer : public Node,

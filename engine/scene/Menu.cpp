@@ -157,12 +157,6 @@ void Menu::registerWithTouchDispatcher() {
     NodeServices::get().getTouchDispatcher()->addTargetedDelegate(this, kMenuHandlerPriority, true);
 }
 
-void Menu::onExit() {
-    // the dispatcher forgets the menu now, so the held touch's end will never arrive
-    releaseSelection();
-    Layer::onExit();
-}
-
 bool Menu::touchBegan(Touch* touch, Event*) {
     if (mTracking || !mEnabled || !isShown()) {
         return false;

@@ -75,7 +75,6 @@ class Menu : public Layer {
     void alignItemsHorizontallyWithPadding(float padding);
 
     void registerWithTouchDispatcher() override;
-    void onExit() override;
 
     bool touchBegan(Touch* touch, Event* event) override;
     void touchMoved(Touch* touch, Event* event) override;

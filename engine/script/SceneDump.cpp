@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 
+#include <algorithm>
 #include <fstream>
 
 namespace eng {
@@ -35,6 +36,21 @@ class JsonPropertyWriter : public PropertyWriter {
 
 json pair(float x, float y) {
     return json::array({x, y});
+}
+
+// the quad's corners in the sprite's own space, which need not match its content size (a
+// sprite sized to a box keeps the texture's quad and scales it)
+Rect quadBounds(const V3F_C4B_T2F_Quad& quad) {
+    const Vertex3F corners[] = {quad.bl.vertices, quad.br.vertices, quad.tl.vertices,
+                                quad.tr.vertices};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vertex3F& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
 } // namespace
@@ -63,6 +79,9 @@ json SceneDump::dumpNode(const Node& node) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         const Texture2D* texture = sprite->getTexture();
         out["texture"] = texture ? texture->getSourcePath() : std::string();
+        const Rect drawn = node.nodeToWorldTransform().apply(quadBounds(sprite->getQuad()));
+        out["drawnBox"] =
+            json::array({drawn.origin.x, drawn.origin.y, drawn.size.width, drawn.size.height});
     }
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
         out["text"] = label->getString();

@@ -11,10 +11,12 @@ class Node;
 ///
 /// A node: "class", "tag", "name" (when it has one), "z", "position" [x, y], "anchor" [x, y],
 /// "contentSize" [w, h], "scaleX", "scaleY", "visible", "worldBox" [x, y, w, h] (drawing
-/// coordinates), "opacity" (nodes with a colour), "texture" (a sprite's texture file, empty for one
-/// made in memory), "text" (labels), "enabled" / "selected" (menu items), "selectedIndex"
-/// (toggles), "properties" (what the node adds through `Node::describe`, an object, present when
-/// not empty) and "children" (in drawing order).
+/// coordinates: the content size through the node's transform), "opacity" (nodes with a
+/// colour), "texture" (a sprite's texture file, empty for one made in memory), "drawnBox"
+/// [x, y, w, h] (a sprite's: the rectangle its quad covers in drawing coordinates, where the
+/// picture really is when the sprite was sized to a box), "text" (labels), "enabled" / "selected"
+/// (menu items), "selectedIndex" (toggles), "properties" (what the node adds through
+/// `Node::describe`, an object, present when not empty) and "children" (in drawing order).
 ///
 /// The whole dump: "director" {"runningScene" (its class or null), "paused",
 /// "animationInterval", "winSize" [w, h], "contentScaleFactor", "drawCalls"} and "scene"

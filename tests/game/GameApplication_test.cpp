@@ -1,5 +1,8 @@
 #include "Classes/GameApplication.hpp"
 #include "Classes/menu/GameMenu.hpp"
+#include "Classes/utils/SettingsManager.hpp"
+#include "Classes/utils/SoundManager.hpp"
+#include "engine/audio/AudioEngine.hpp"
 #include "tests/game/game/GameSceneFixture.hpp"
 
 #include <functional>
@@ -70,6 +73,60 @@ TEST_F(GlGameApplication, GoingToTheBackgroundPausesALevelInPlayOnly) {
         director()->end();
         frames(1);
     }
+}
+
+// The music pauses with the game and, when sound is on, comes back where it stopped rather
+// than from its beginning; with sound off it stays off.
+TEST_F(GlGameApplication, MusicPausesInTheBackgroundAndResumesOnlyWithSoundOn) {
+    const struct {
+        const char* name;
+        bool soundOn;
+    } cases[] = {{"sound on", true}, {"sound off", false}};
+    GameApplication application;
+    eng::AudioEngine& audio = eng::AudioEngine::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsManager::setPrefsById(0, true);
+        SoundManager::updateBackgroundMusic();
+        ASSERT_TRUE(audio.isBackgroundMusicPlaying());
+        ASSERT_EQ(Mix_SetMusicPosition(20.0), 0) << Mix_GetError();
+        SettingsManager::setPrefsById(0, c.soundOn);
+
+        application.applicationDidEnterBackground();
+        EXPECT_FALSE(audio.isBackgroundMusicPlaying()) << "paused in the background";
+        application.applicationWillEnterForeground();
+        EXPECT_EQ(audio.isBackgroundMusicPlaying(), c.soundOn);
+        if (c.soundOn) {
+            EXPECT_GE(Mix_GetMusicPosition(nullptr), 20.0) << "resumed, not restarted";
+        }
+    }
+}
+
+// In the background the level's timers and actions stand still: the end of a level whose
+// items are all found waits until the player is back and has closed the pause menu.
+TEST_F(GlGameApplication, TheBackgroundFreezesTheLevelsTimersAndActions) {
+    GameScene* scene = play(level(0, 4, 5));
+    ASSERT_NE(scene, nullptr);
+    for (std::uint32_t id : {4u, 5u}) {
+        FindButton* item = button(scene, id);
+        const eng::Rect r = item->rect();
+        press(0, {r.getMidX(), r.getMidY()});
+        lift(0);
+    }
+    ASSERT_EQ(scene->getFindButtons()->count(), 0u);
+    frames(60);
+    GameApplication application;
+    application.applicationDidEnterBackground();
+    frames(300);
+    EXPECT_EQ(scene->getLevelComplete(), 0) << "nothing ran in the background";
+    application.applicationWillEnterForeground();
+    frames(300);
+    EXPECT_EQ(scene->getLevelComplete(), 0) << "the level waits under its pause menu";
+    MenuManager::hideMenu();
+    frames(55);
+    EXPECT_EQ(scene->getLevelComplete(), 0);
+    frames(10);
+    EXPECT_EQ(scene->getLevelComplete(), 1) << "the second second after the menu closed";
 }
 
 } // namespace

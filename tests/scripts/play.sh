@@ -32,8 +32,9 @@ printf 'wait 2\ndump dump.json\nquit\n' >"$work/dump.txt"
 play() {
     local name="$1" rc=0
     mkdir -p "$work/$name"
-    (cd "$work/$name" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
-        HIDDEN_OBJECTS_DATA_DIR="$work/$name/data" SDL_AUDIODRIVER=dummy \
+    # no audio driver named either: the headless runs must choose the silent one themselves
+    (cd "$work/$name" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER \
+        HIDDEN_OBJECTS_DATA_DIR="$work/$name/data" \
         "$checkout/scripts/play" "${@:2}") >"$work/$name/out" 2>&1 || rc=$?
     echo "$rc"
 }
@@ -66,6 +67,8 @@ rc="$(play scripted --size 800x480 --data-dir mine --script ../scripted-dump.txt
     fail "scripted: the run was not 800x480: $(jq -c .director.winSize "$work/scripted/dump.json")"
 [ -f "$work/scripted/mine/progress.sqlite" ] || fail "scripted: no database in the given data directory"
 [ ! -e "$work/scripted/data" ] || fail "scripted: it used the default data directory"
+! grep -Eq '^(audio:|ALSA lib)' "$work/scripted/out" ||
+    fail "scripted: the run reached for a sound device: $(grep -E '^(audio:|ALSA lib)' "$work/scripted/out" | head -2)"
 
 # only a bare call plays the demo, and says so
 rc="$(play bare)"

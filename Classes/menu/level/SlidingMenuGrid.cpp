@@ -260,10 +260,32 @@ void SlidingMenuGrid::touchCancelled(eng::Touch*, eng::Event*) {
 
 void SlidingMenuGrid::onEnter() {
     Layer::onEnter();
+    settle();
     eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
 }
 
 void SlidingMenuGrid::onExit() {
     eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+    settle();
     Layer::onExit();
+}
+
+void SlidingMenuGrid::settle() {
+    if (mPressedItem) {
+        if (mPressedItem->isEnabled()) {
+            mPressedItem->unselected();
+        }
+        mPressedItem = nullptr;
+    }
+    mTouchClaimed = 0;
+    if (numberOfRunningActions() > 0) {
+        // a page move cut short: the page it was going to is already the current one, and
+        // its callback is owed
+        stopAllActions();
+        moveToCurrentPage(false);
+    } else if (mDragging) {
+        setPosition(GetPositionOfCurrentPage());
+    }
+    mDragging = false;
+    mDragDelta = 0.0f;
 }

@@ -100,13 +100,18 @@ class SlidingMenuGrid : public eng::Layer {
     void touchMoved(eng::Touch* touch, eng::Event* event) override;
     void touchEnded(eng::Touch* touch, eng::Event* event) override;
     void touchCancelled(eng::Touch* touch, eng::Event* event) override;
-    /// Registers the grid as a swallowing targeted delegate at priority 0.
+    /// Settles the grid (below), then registers it as a swallowing targeted delegate at
+    /// priority 0.
     void onEnter() override;
-    /// Removes that registration.
+    /// Removes that registration, then settles the grid.
     void onExit() override;
 
   private:
     void layOutHorizontally(int columns, int rows);
+    /// A screen left mid-touch leaves no trace: the pressed item is unselected and let go,
+    /// the claimed touch and the drag are forgotten, and the grid stands on its current page
+    /// (a page move under way ends there at once).
+    void settle();
 
     int mTouchClaimed = 0;
     eng::MenuItem* mPressedItem = nullptr;

@@ -165,15 +165,98 @@ TEST_F(TouchDispatcherTest, ChangesDuringDispatchApplyAfterItAndRemovedAreNotCal
     EXPECT_EQ(log, (Log{"A began 2", "R began 2"}));
 }
 
-TEST_F(TouchDispatcherTest, DelegateRemovingItselfMidTouchGetsNothingMore) {
+TEST_F(TouchDispatcherTest, DelegateRemovingItselfMidTouchHearsOfTheCancelAndNothingMore) {
     Recorder claimer(&log, "C", {0});
     dispatcher.addTargetedDelegate(&claimer, 0, true);
     dispatcher.touchesBegan(touches({0}));
-    claimer.onCall = [&] { dispatcher.removeDelegate(&claimer); };
+    claimer.onCall = [&] {
+        claimer.onCall = nullptr;
+        dispatcher.removeDelegate(&claimer);
+    };
     dispatcher.touchesMoved(touches({0}));
     dispatcher.touchesMoved(touches({0}));
     dispatcher.touchesEnded(touches({0}));
-    EXPECT_EQ(log, (Log{"C began 0", "C moved 0"}));
+    EXPECT_EQ(log, (Log{"C began 0", "C moved 0", "C cancelled 0"}));
+}
+
+// A delegate removed while it holds touches is told they are cancelled, once, in order of
+// arrival; touches it never held, or that already ended, are not mentioned.
+TEST_F(TouchDispatcherTest, RemovingADelegateCancelsTheTouchesItHolds) {
+    struct Case {
+        const char* name;
+        std::function<void()> before; // events before the removal
+        Log told;                     // what the removal tells
+    };
+    const Case cases[] = {
+        {"a targeted delegate holding two claims",
+         [this] {
+             dispatcher.touchesBegan(touches({1, 0}));
+         },
+         {"C cancelled 1", "C cancelled 0"}},
+        {"a standard delegate holding what it was given",
+         [this] {
+             dispatcher.touchesBegan(touches({2, 3}));
+             dispatcher.touchesMoved(touches({2, 3}));
+         },
+         {"M Cancelled 2,3"}},
+        {"both, one touch each, the swallowed one hidden from the standard delegate",
+         [this] {
+             dispatcher.touchesBegan(touches({0, 2}));
+         },
+         {"C cancelled 0", "M Cancelled 2"}},
+        {"ended and cancelled touches are no longer held",
+         [this] {
+             dispatcher.touchesBegan(touches({0, 1, 2, 3}));
+             dispatcher.touchesEnded(touches({0, 2}));
+             dispatcher.touchesCancelled(touches({1}));
+         },
+         {"M Cancelled 3"}},
+        {"nothing held", [] {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // the targeted delegate claims 0 and 1 and swallows them
+        Recorder claimer(&log, "C", {0, 1});
+        Recorder standard(&log, "M");
+        dispatcher.addTargetedDelegate(&claimer, 0, true);
+        dispatcher.addStandardDelegate(&standard, 0);
+        c.before();
+        log.clear();
+        dispatcher.removeDelegate(&claimer);
+        dispatcher.removeDelegate(&standard);
+        EXPECT_EQ(log, c.told);
+        log.clear();
+        dispatcher.touchesEnded(touches({0, 1, 2, 3}));
+        dispatcher.removeDelegate(&claimer);
+        EXPECT_TRUE(log.empty()) << "removed delegates hear nothing more, a second removal too";
+        dispatcher.removeAllDelegates();
+    }
+}
+
+TEST_F(TouchDispatcherTest, ADelegateAddedAgainWhileHearingOfTheCancelIsRegisteredAfterIt) {
+    Recorder standard(&log, "M");
+    dispatcher.addStandardDelegate(&standard, 0);
+    dispatcher.touchesBegan(touches({0}));
+    log.clear();
+    standard.onCall = [&] {
+        standard.onCall = nullptr;
+        dispatcher.addStandardDelegate(&standard, 0);
+        EXPECT_TRUE(dispatcher.hasDelegate(&standard));
+    };
+    dispatcher.removeDelegate(&standard);
+    dispatcher.touchesBegan(touches({1}));
+    EXPECT_EQ(log, (Log{"M Cancelled 0", "M Began 1"}));
+}
+
+TEST_F(TouchDispatcherTest, RemovingEveryDelegateTellsNoneOfThem) {
+    Recorder claimer(&log, "C", {0});
+    Recorder standard(&log, "M");
+    dispatcher.addTargetedDelegate(&claimer, 0, true);
+    dispatcher.addStandardDelegate(&standard, 0);
+    dispatcher.touchesBegan(touches({0, 1}));
+    log.clear();
+    dispatcher.removeAllDelegates();
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(TouchDispatcherTest, SwitchedOffDispatchDropsEvents) {

@@ -96,6 +96,13 @@ TEST(GlSceneDump, DirectorStateAndTheRunningSceneAsAFile) {
     ASSERT_TRUE(PngWriter::writeRgba(png, pixels.data(), 4, 4));
     Sprite* sprite = Sprite::create(png);
     ASSERT_NE(sprite, nullptr);
+    // sized to a 40 × 20 box the way the game sizes its pictures: content size the box, the
+    // scale maps the 4 × 4 texture onto it
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(10, 20);
+    sprite->setContentSize({40, 20});
+    sprite->setScaleX(10.0f);
+    sprite->setScaleY(5.0f);
     scene->addChild(sprite, 5);
     MenuItem* off = MenuItem::create();
     MenuItem* on = MenuItem::create();
@@ -130,6 +137,10 @@ TEST(GlSceneDump, DirectorStateAndTheRunningSceneAsAFile) {
     EXPECT_EQ(spriteDump["class"], "Sprite");
     EXPECT_EQ(spriteDump["texture"], png);
     EXPECT_EQ(spriteDump["opacity"], 255);
+    EXPECT_EQ(spriteDump["worldBox"], expectedArray({10, 20, 400, 100}))
+        << "the content size through the transform";
+    EXPECT_EQ(spriteDump["drawnBox"], expectedArray({10, 20, 40, 20})) << "what it draws";
+    EXPECT_FALSE(layerDump.contains("drawnBox")) << "only sprites draw a quad";
     const json& items = dump["scene"]["children"][2]["children"];
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0]["class"], "MenuItemToggle");

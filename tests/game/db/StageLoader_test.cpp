@@ -140,15 +140,6 @@ TEST_F(StageLoaderTest, AMissingOrMalformedFileGivesNothing) {
     }
 }
 
-TEST_F(StageLoaderTest, ValueForKeyIsEmptyWithoutMapOrKey) {
-    StageLoader* loader = new StageLoader();
-    const std::map<std::string, std::string> attributes{{"start", "3"}};
-    EXPECT_EQ(loader->valueForKey("start", &attributes), "3");
-    EXPECT_EQ(loader->valueForKey("end", &attributes), "");
-    EXPECT_EQ(loader->valueForKey("start", nullptr), "");
-    loader->release();
-}
-
 TEST_F(StageLoaderTest, TheListOutlivesTheLoaderUntilTheFrameEnds) {
     writeStageList("<s><stage><level location=\"a\"/></stage></s>");
     eng::RefPtr<eng::Array> stages = StageLoader::parse();

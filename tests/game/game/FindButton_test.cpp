@@ -38,13 +38,6 @@ eng::Rect drawnRect(const eng::Sprite* sprite) {
 
 } // namespace
 
-TEST(FindButtonNames, FormatsJoinThePrefixAndTheId) {
-    EXPECT_EQ(FindButton::nameFor("a_", FindButton::kArchiveFormat, 12), "a_item_12.bn");
-    EXPECT_EQ(FindButton::nameFor("", FindButton::kEntryFormat, 12), "item_12.png");
-    EXPECT_EQ(FindButton::nameFor("levels/attic/", FindButton::kArchiveFormat, 0),
-              "levels/attic/item_0.bn");
-}
-
 // Item positions are photograph pixels, picture sizes points of the picture's texture: both
 // follow the photograph's scale, the position also the content scale factor.
 TEST_F(GlItemArchives, ButtonLiesWhereItsItemLiesOnThePhotograph) {

@@ -165,7 +165,7 @@ class GlGameSceneTest : public eng::test::GlTest {
     std::string location(const std::string& name, int w, int h) {
         const fs::path folder = fs::path(mDir.path()) / "levels" / name;
         fs::create_directories(folder);
-        for (const auto& entry : fs::directory_iterator(mPackage / "levels" / "garden_1")) {
+        for (const auto& entry : fs::directory_iterator(mPackage / kGarden)) {
             if (entry.path().filename() != "background.bn") {
                 fs::create_symlink(entry.path(), folder / entry.path().filename());
             }

@@ -1,3 +1,4 @@
+#include "Classes/GameApplication.hpp"
 #include "Classes/game/GameSceneMenu.hpp"
 #include "Classes/menu/CompleteMenu.hpp"
 #include "Classes/scene/Button.hpp"
@@ -8,6 +9,7 @@
 #include "engine/script/SceneDump.hpp"
 #include "tests/game/game/GameSceneFixture.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace game_test;
@@ -788,6 +790,101 @@ TEST_F(GlGameSceneTouches, BackKeyAndTheStatesOfTheScene) {
 
     scene->pause();
     EXPECT_EQ(openMenus(), Menus{1}) << "complete, menu closed: pause still works";
+}
+
+// A finger resting on the photograph while an overlay opens is cancelled for the picture, so
+// once the overlay closes one finger pans (no pinch against a stale point) and taps find.
+TEST_F(GlGameSceneTouches, AFingerHeldWhileAnOverlayOpensLeavesNoStaleTouch) {
+    using Menus = std::vector<std::uint32_t>;
+    GameApplication application;
+    struct Case {
+        const char* name;
+        std::function<void(GameScene*)> open;
+    };
+    const Case cases[] = {
+        {"the back key", [](GameScene*) { backKey(); }},
+        {"a second finger on the pause button",
+         [this](GameScene* scene) {
+             const eng::Rect r = scene->getGameSceneMenu()->buttonById(2)->rect();
+             press(1, {r.getMidX(), r.getMidY()});
+             lift(1);
+         }},
+        {"going to the background and back",
+         [&application](GameScene*) {
+             application.applicationDidEnterBackground();
+             application.applicationWillEnterForeground();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene* scene = play(level(0, 0, 5));
+        ASSERT_NE(scene, nullptr);
+        PanZoomLayer* zoom = scene->getZoomLayer();
+        const float scale = zoom->getScale();
+        const eng::Point rest = onNoItem(scene, frameOf(scene->getCenterLayer()));
+        press(0, rest);
+        move(0, rest + eng::Point(4, 0));
+        c.open(scene);
+        ASSERT_EQ(openMenus(), Menus{1});
+        EXPECT_EQ(zoom->gettouches()->count(), 0u) << "the resting finger is cancelled";
+        EXPECT_EQ(zoom->gettouchDistance(), 0.0f);
+        lift(0);
+        backKey();
+        ASSERT_TRUE(openMenus().empty());
+
+        press(0, rest);
+        for (int step = 0; step < 4; ++step) {
+            move(0, where(0) + eng::Point(10, 0));
+        }
+        lift(0);
+        EXPECT_FLOAT_EQ(zoom->getScale(), scale) << "a one-finger drag pans, it does not zoom";
+        frames(30);
+        for (std::uint32_t id : {2u, 3u}) {
+            FindButton* item = button(scene, id);
+            const eng::Point at = centre(item);
+            press(0, at);
+            move(0, at + eng::Point(2, 0));
+            lift(0);
+            EXPECT_FALSE(item->isFindable()) << "a tap with a small wobble finds item " << id;
+        }
+        EXPECT_FALSE(missMarkShown(scene));
+        director()->end();
+        frames(1);
+    }
+}
+
+// At zoom 3 an item lies under the frame below the picture area: a tap on the frame there
+// finds nothing and shows no miss mark, while the same item tapped on the picture is found.
+TEST_F(GlGameSceneTest, ATapOnTheFrameFindsNoItemZoomedUnderIt) {
+    GameScene* scene = play(level(0, 0, 5));
+    ASSERT_NE(scene, nullptr);
+    PanZoomLayer* zoom = scene->getZoomLayer();
+    zoom->setScale(3.0f);
+    const eng::Rect area = frameOf(scene->getCenterLayer());
+    ASSERT_GT(area.origin.y, 10.0f) << "a frame below the picture";
+    const eng::Point onFrame(area.getMidX(), area.origin.y - 3.0f);
+    // the first item that the pan can bring under the frame (one far down the photograph
+    // cannot go below the picture area)
+    FindButton* hidden = nullptr;
+    for (std::uint32_t id = 0; id <= 5 && !hidden; ++id) {
+        FindButton* item = button(scene, id);
+        zoom->setPosition(zoom->getPosition() + onFrame - centre(item));
+        if (item->rect().containsPoint(onFrame)) {
+            hidden = item;
+        }
+    }
+    ASSERT_NE(hidden, nullptr) << "an item lies under the frame";
+    ASSERT_FALSE(area.containsPoint(onFrame));
+
+    tap(onFrame);
+    EXPECT_TRUE(hidden->isFindable()) << "nothing is found through the frame";
+    EXPECT_FALSE(scene->getCancelledIcon()->isVisible()) << "and no miss is shown";
+    EXPECT_EQ(scene->getFindButtons()->count(), 6u);
+
+    const eng::Point onPicture(onFrame.x, area.origin.y + 3.0f);
+    ASSERT_TRUE(hidden->rect().containsPoint(onPicture));
+    tap(onPicture);
+    EXPECT_FALSE(hidden->isFindable()) << "the part on the picture finds it";
 }
 
 // Nothing is clipped: the frames, drawn above the picture area, hide the zoomed photograph

@@ -8,6 +8,7 @@
 #include "Classes/scene/Button.hpp"
 #include "Classes/scene/LoadingOverlay.hpp"
 #include "Classes/utils/LoadingUtility.hpp"
+#include "Classes/utils/SpriteUtility.hpp"
 #include "engine/input/BackKeyDispatcher.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -232,8 +233,9 @@ TEST_F(GlLevelRoad, EveryRouteHoldsInputFromItsTapToTheNewLevelsFirstFrame) {
 // of the window, each frame range a case of its own. Once the next level runs the old scene
 // is cleaned up with its actions, so a late end of the level could only fire on the way.
 //
-// The levels are the garden's first two with small photographs of their own: the window is
-// played more than a hundred times, and the photographs are what takes long to load.
+// The levels are the garden's first two with plain photographs of their own, of the garden's
+// pixel size so that every item lies on the picture: the window is played more than a hundred
+// times, and the real photographs are what takes long to load.
 class GlLevelRoadFinishing : public GlLevelRoad,
                              public ::testing::WithParamInterface<std::pair<int, int>> {
   protected:
@@ -242,7 +244,12 @@ class GlLevelRoadFinishing : public GlLevelRoad,
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        const std::string small = location("small", 64, 48);
+        eng::Sprite* garden = SpriteUtility::initFromZipFile(
+            (std::string(kGarden) + "background.bn").c_str(), "background.jpg");
+        ASSERT_NE(garden, nullptr);
+        const float k = director()->getContentScaleFactor();
+        const eng::Size pixels = garden->getContentSize();
+        location("small", static_cast<int>(pixels.width * k), static_cast<int>(pixels.height * k));
         const fs::path stages = fs::path(mDir.path()) / "levels" / "stages.xml";
         fs::remove(stages);
         std::ofstream(stages) << "<stages><stage><level location=\"small\" start=\"0\" "
@@ -382,6 +389,8 @@ TEST_F(GlLevelRoad, GoingToTheBackgroundOnTheWayPausesTheLevelThatArrives) {
             EXPECT_TRUE(container && container->getParent() == game)
                 << "the pause menu lies on the level on screen";
             EXPECT_FALSE(game->getActive()) << "the level waits under its pause menu";
+            EXPECT_EQ(LoadingUtility::mLoadingUtility->getOverlay()->getParent(), nullptr)
+                << "no loading box left over the pause menu's caption";
             if (!onTheWay) {
                 break;
             }

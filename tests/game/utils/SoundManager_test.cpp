@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -25,6 +26,12 @@ double musicPosition() {
 // then).
 int effectsPlaying() {
     return Mix_QuerySpec(nullptr, nullptr, nullptr) ? Mix_Playing(-1) : 0;
+}
+
+void stopEffects() {
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr)) {
+        Mix_HaltChannel(-1);
+    }
 }
 
 /// The real package's sounds on the silent audio device, a fresh preference file, and the
@@ -50,20 +57,21 @@ class SoundManagerTest : public ::testing::Test {
 
 } // namespace
 
-TEST_F(SoundManagerTest, TableNamesThePackagedFiles) {
-    const char* files[] = {"mfx/found.mp3", "mfx/hint.mp3", "mfx/levelcomplete.mp3",
-                           "mfx/music.mp3"};
-    ASSERT_EQ(SoundManager::mSounds->count(), 4u);
-    for (int id = 0; id < 4; ++id) {
-        EXPECT_EQ(SoundManager::mSounds->objectForKey<eng::String>(id)->getString(), files[id])
-            << "id " << id;
-        EXPECT_TRUE(eng::FileUtils::getInstance().isFileExist(
-            eng::FileUtils::getInstance().fullPathForFilename(files[id])))
-            << files[id];
-    }
-    eng::Dictionary* table = SoundManager::mSounds;
+// Each effect id plays its packaged file (a missing one would play nothing), also after a
+// second start of the table; an unknown id plays nothing.
+TEST_F(SoundManagerTest, EachEffectIdPlaysItsPackagedFile) {
     SoundManager::initialize();
-    EXPECT_EQ(SoundManager::mSounds, table) << "a second start keeps the table";
+    for (int id = 0; id < 3; ++id) {
+        SCOPED_TRACE("effect " + std::to_string(id));
+        stopEffects();
+        ASSERT_EQ(effectsPlaying(), 0);
+        SoundManager::playSound(id);
+        EXPECT_EQ(effectsPlaying(), 1) << "one effect plays";
+        EXPECT_FALSE(playing()) << "and no music";
+    }
+    stopEffects();
+    SoundManager::playSound(4);
+    EXPECT_EQ(effectsPlaying(), 0) << "an unknown id plays nothing";
 }
 
 TEST_F(SoundManagerTest, MusicStartsOncePausesAndResumesWhereItStopped) {

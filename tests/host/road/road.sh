@@ -92,7 +92,11 @@ for k in 1 2 3; do
     [ "$(jq "$game.levelId" "$dump")" = $((2 + k)) ] || fail "switch-$k: the level did not arrive"
     [ "$(count "$dump" PauseMenu)" = 1 ] || fail "switch-$k: no pause menu on the level"
     [ "$(jq "$game.active" "$dump")" = false ] || fail "switch-$k: the level plays under its pause menu"
+    [ "$(count "$dump" LoadingOverlay)" = 0 ] || fail "switch-$k: a loading box covers the pause menu"
 done
+zoom='[.. | objects | select(.class? == "PanZoomLayer")][0].scaleX'
+[ "$(jq "$zoom" "$out/held-finger.json")" = "$(jq "$zoom" "$out/switch-3.json")" ] ||
+    fail "a finger held through the pause menu made a later one-finger drag zoom the picture"
 rows="$(sqlite3 "$work/data/progress.sqlite" 'select h_id, h_active from hidden_objects order by h_id' | tr '\n' ' ')"
 [ "$rows" = "0|1 1|0 2|0 3|0 4|0 " ] ||
     fail "progress rows after the faults run: expected level 1 completed and 2 to 5 skipped, got: $rows"

@@ -287,3 +287,59 @@ TEST_F(GlSlidingMenuGrid, ASecondFingerMovesTheDragStart) {
     frames(kPageMove);
     EXPECT_EQ(g->getCurrentPage(), 2);
 }
+
+// Leaving the screen mid-touch (the back key while a finger is down) and coming back leaves
+// no trace: nothing is shown pressed, a tap reaches only what lies under it, and the grid
+// stands on its page.
+TEST_F(GlSlidingMenuGrid, LeavingMidTouchAndComingBackLeavesNoTrace) {
+    enum During { HeldItem, Drag, PageMove };
+    struct Case {
+        const char* name;
+        During during;
+        int page; // where the grid stands on its return
+    };
+    const Case cases[] = {
+        {"an item held", HeldItem, 1},
+        {"a drag 100 points along", Drag, 1},
+        {"a page move under way", PageMove, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        target.log.clear();
+        eng::RefPtr<SlidingMenuGrid> g(grid(18, 1));
+        eng::MenuItem* held = static_cast<eng::MenuItem*>(g->getItemMenu()->getChildByTag(6));
+        eng::MenuItem* locked = static_cast<eng::MenuItem*>(g->getItemMenu()->getChildByTag(7));
+        locked->setEnabled(false);
+        switch (c.during) {
+        case HeldItem:
+            harness->press(0, {30, 160});
+            break;
+        case Drag:
+            harness->press(0, kEmpty);
+            harness->move(0, {kEmpty.x + 100, kEmpty.y});
+            break;
+        case PageMove:
+            swipe(kEmpty, -100);
+            frames(5);
+            break;
+        }
+        harness->root->removeChild(g, false);
+        harness->lift(0);
+        frames(kPageMove);
+        harness->root->addChild(g);
+        frames(kPageMove);
+
+        EXPECT_FALSE(held->isSelected());
+        EXPECT_EQ(g->getCurrentPage(), c.page);
+        EXPECT_FLOAT_EQ(g->getPosition().x, -width() * c.page) << "on its page";
+        EXPECT_EQ(DumpFields::of(*g)["dragging"], "false");
+        if (c.page == 1) {
+            harness->tap({80, 160}); // the locked item
+            EXPECT_TRUE(target.log.empty()) << "a tap on a locked item starts nothing";
+            harness->tap({30, 160});
+            EXPECT_EQ(target.log, std::vector<std::string>{"6"}) << "a tap on an open one";
+            EXPECT_EQ(g->getCurrentPage(), 1) << "and turns no page";
+        }
+        harness->root->removeChild(g, true);
+    }
+}
