@@ -62,8 +62,32 @@ bool Texture2D::reloadAll() {
     return allReloaded;
 }
 
+std::size_t Texture2D::livePixelBytes() {
+    std::size_t bytes = 0;
+    for (const Texture2D* texture : liveTextures()) {
+        if (texture->mName != 0) {
+            bytes += static_cast<std::size_t>(texture->mWidth) * texture->mHeight *
+                     bytesPerPixel(texture->mFormat);
+        }
+    }
+    return bytes;
+}
+
+std::size_t Texture2D::keptSourceBytes() {
+    std::set<const Image*> images;
+    std::size_t bytes = 0;
+    for (const Texture2D* texture : liveTextures()) {
+        bytes += texture->mSourcePixels.size();
+        const Image* image = texture->mSourceImage.get();
+        if (image && images.insert(image).second) {
+            bytes += image->getDataLength();
+        }
+    }
+    return bytes;
+}
+
 bool Texture2D::hasSource() const {
-    return !mSourcePath.empty() || mSourceImage || !mSourcePixels.empty();
+    return !mSourcePath.empty() || mSourceImage || mReread || !mSourcePixels.empty();
 }
 
 void Texture2D::deleteName() {
@@ -88,6 +112,7 @@ bool Texture2D::initWithData(const void* pixels, PixelFormat format, int width, 
     mSourcePixels.assign(static_cast<const unsigned char*>(pixels),
                          static_cast<const unsigned char*>(pixels) + length);
     mSourceImage = nullptr;
+    mReread = nullptr;
     mSourcePath.clear();
     return upload(mSourcePixels.data());
 }
@@ -101,9 +126,20 @@ bool Texture2D::initWithImage(Image* image) {
     mHeight = image->getHeight();
     mPremultiplied = image->hasAlpha() && image->isPremultipliedAlpha();
     mSourceImage = image;
+    mReread = nullptr;
     mSourcePixels.clear();
     mSourcePath.clear();
     return upload(image->getData());
+}
+
+bool Texture2D::initWithImage(Image* image, Reread reread) {
+    if (!reread || !initWithImage(image)) {
+        return false;
+    }
+    // the decoded pixels would double the memory of the texture until the context is lost
+    mSourceImage = nullptr;
+    mReread = std::move(reread);
+    return true;
 }
 
 bool Texture2D::initWithFile(const std::string& fullPath) {
@@ -128,6 +164,16 @@ bool Texture2D::reload() {
     }
     if (mSourceImage) {
         return upload(mSourceImage->getData());
+    }
+    if (mReread) {
+        RefPtr<Image> image = mReread();
+        const PixelFormat format =
+            image && image->hasAlpha() ? PixelFormat::RGBA8888 : PixelFormat::RGB888;
+        if (!image || image->getWidth() != mWidth || image->getHeight() != mHeight ||
+            format != mFormat) {
+            return false;
+        }
+        return upload(image->getData());
     }
     if (!mSourcePixels.empty()) {
         return upload(mSourcePixels.data());
