@@ -1,10 +1,10 @@
 // Where the memory goes: starts the game at 1280 × 720 on the real package and prints, for
 // the main menu, the level menu after every page was shown, and the level listing the most
 // items, the resident set split into the baseline before the first scene (B), the live
-// textures' pixels (T), the decoded images kept beside them and the heap in use and free, with
-// (resident set − B) / T. Then what the GL driver keeps of one uploaded texture, from the heap
-// in use before and after the upload. Usage: memory_split. Exits non-zero when a screen does
-// not show.
+// textures' pixels (T), the decoded images kept beside them, the decoders' spare buffers and the
+// heap in use and free, with (resident set − B) / T. Then what the GL driver keeps of one uploaded
+// texture, from the heap in use before and after the upload. Usage: memory_split. Exits non-zero
+// when a screen does not show.
 
 #include "Classes/game/GameScene.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
@@ -38,8 +38,9 @@ void printSplit(const char* screen) {
     const long baseline = eng::ProcessMemory::baselineKilobytes();
     const long textures = static_cast<long>(eng::Texture2D::livePixelBytes() / 1024);
     const long kept = static_cast<long>(eng::Texture2D::keptSourceBytes() / 1024);
-    std::printf("%-12s %8ld %8ld %8ld %8ld %8ld %8ld %8ld %8zu %6.2f\n", screen, resident, baseline,
-                resident - baseline, textures, kept, eng::ProcessMemory::heapInUseKilobytes(),
+    std::printf("%-12s %8ld %8ld %8ld %8ld %8ld %8zu %8ld %8ld %8zu %6.2f\n", screen, resident,
+                baseline, resident - baseline, textures, kept,
+                eng::Image::spareBufferBytes() / 1024, eng::ProcessMemory::heapInUseKilobytes(),
                 eng::ProcessMemory::heapFreeKilobytes(),
                 eng::TextureCache::getInstance().getTextureCount(),
                 textures > 0 ? static_cast<double>(resident - baseline) / textures : 0.0);
@@ -83,8 +84,8 @@ int main() {
     }
     bench::application();
     frames(kSettleFrames);
-    std::printf("kB           resident baseline    - B  texture  kept-im  heap-in  heap-fr "
-                "textures (rss-B)/T\n");
+    std::printf("kB           resident baseline    - B  texture  kept-im   spares  heap-in  "
+                "heap-fr textures (rss-B)/T\n");
     printSplit("main menu");
 
     eng::Director* director = eng::Director::getInstance();

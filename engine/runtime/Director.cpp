@@ -3,6 +3,7 @@
 #include "engine/base/AffineTransform.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Precondition.hpp"
+#include "engine/media/Image.hpp"
 #include "engine/platform/ProcessMemory.hpp"
 #include "engine/platform/sdl/Surface.hpp"
 #include "engine/render/ContentScale.hpp"
@@ -56,6 +57,8 @@ void Director::runWithScene(Scene* scene) {
     mEnded = false;
     mEndPending = false;
     mRunningScene = scene;
+    // the first scene's pictures are made too: what their decoding left goes after its frame
+    mReleaseMemoryPending = true;
     scene->onEnter();
 }
 
@@ -173,10 +176,6 @@ void Director::applyPendingScene() {
 }
 
 void Director::drawScene(float dt) {
-    if (mReleaseMemoryPending) {
-        mReleaseMemoryPending = false;
-        ProcessMemory::releaseFreeMemory();
-    }
     applyPendingScene();
     if (!mPaused) {
         getScheduler()->update(dt);
@@ -194,6 +193,13 @@ void Director::drawScene(float dt) {
         observer->frameDidDraw();
     }
     AutoreleasePool::shared().drain();
+    if (mReleaseMemoryPending) {
+        // the scene's first frame is drawn and the images its pictures were made from are gone
+        // with the pool: their buffers, kept for the next ones, and the free heap go back
+        mReleaseMemoryPending = false;
+        Image::releaseSpareBuffers();
+        ProcessMemory::releaseFreeMemory();
+    }
 }
 
 void Director::drawStats(float dt) {
