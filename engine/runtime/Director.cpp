@@ -57,8 +57,8 @@ void Director::runWithScene(Scene* scene) {
     mEnded = false;
     mEndPending = false;
     mRunningScene = scene;
-    // the first scene's pictures are made too: what their decoding left goes after its frame
-    mReleaseMemoryPending = true;
+    // the first scene's pictures are made: what their decoding left goes after its first frame
+    mFramesToMemoryRelease = 2;
     scene->onEnter();
 }
 
@@ -165,10 +165,9 @@ void Director::applyPendingScene() {
     }
     if (mNextScene) {
         RefPtr<Scene> next = std::move(mNextScene);
-        const bool replacing = mRunningScene;
         stopRunningScene();
-        // after the new scene's first frame, which would otherwise wait for it
-        mReleaseMemoryPending = replacing;
+        // after the new scene's first frame (this one), which would otherwise wait for it
+        mFramesToMemoryRelease = 1;
         mEnded = false;
         mRunningScene = next;
         next->onEnter();
@@ -176,6 +175,12 @@ void Director::applyPendingScene() {
 }
 
 void Director::drawScene(float dt) {
+    if (mFramesToMemoryRelease > 0 && --mFramesToMemoryRelease == 0) {
+        // the images the scene's pictures were made from went with the last frame's pool: their
+        // buffers, kept for the next ones, and the free heap go back
+        Image::releaseSpareBuffers();
+        ProcessMemory::releaseFreeMemory();
+    }
     applyPendingScene();
     if (!mPaused) {
         getScheduler()->update(dt);
@@ -193,13 +198,6 @@ void Director::drawScene(float dt) {
         observer->frameDidDraw();
     }
     AutoreleasePool::shared().drain();
-    if (mReleaseMemoryPending) {
-        // the scene's first frame is drawn and the images its pictures were made from are gone
-        // with the pool: their buffers, kept for the next ones, and the free heap go back
-        mReleaseMemoryPending = false;
-        Image::releaseSpareBuffers();
-        ProcessMemory::releaseFreeMemory();
-    }
 }
 
 void Director::drawStats(float dt) {

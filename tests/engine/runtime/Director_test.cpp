@@ -107,8 +107,8 @@ TEST_F(DirectorTest, ReplacementTakesEffectNextFrameOldSceneLeavesBeforeTheNewEn
     EXPECT_EQ(log, (Log{"exit b", "cleanup b", "release b"}));
 }
 
-// The pixel buffers images leave for the next ones of their size go once a scene's first frame
-// is drawn, and only then: pictures made for it in the frame before still take them.
+// The pixel buffers images leave for the next ones of their size go after a scene's first frame,
+// and only then: pictures made for it until that frame is drawn still take them.
 TEST_F(DirectorTest, AScenesFirstFrameGivesBackTheImagesSpareBuffers) {
     const auto imageGone = [] {
         const std::vector<unsigned char> pixels(1024 * 1024 * 4, 7);
@@ -130,6 +130,8 @@ TEST_F(DirectorTest, AScenesFirstFrameGivesBackTheImagesSpareBuffers) {
         frame();
         EXPECT_GT(eng::Image::spareBufferBytes(), 0u) << c.name << ": no scene change yet";
         c.change();
+        frame();
+        EXPECT_GT(eng::Image::spareBufferBytes(), 0u) << c.name << ": its first frame keeps them";
         frame();
         EXPECT_EQ(eng::Image::spareBufferBytes(), 0u) << c.name;
     }
