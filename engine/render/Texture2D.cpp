@@ -53,7 +53,7 @@ Texture2D::~Texture2D() {
 bool Texture2D::reloadAll() {
     bool allReloaded = true;
     for (Texture2D* texture : liveTextures()) {
-        if (texture->hasSource() && !texture->reload()) {
+        if (texture->hasSource() && !texture->mStorageReleased && !texture->reload()) {
             std::fprintf(stderr, "cannot reload the %dx%d texture %s\n", texture->mWidth,
                          texture->mHeight, texture->mSourcePath.c_str());
             allReloaded = false;
@@ -181,6 +181,15 @@ bool Texture2D::reload() {
     return false;
 }
 
+bool Texture2D::releaseStorage() {
+    if (!hasSource()) {
+        return false;
+    }
+    deleteName();
+    mStorageReleased = true;
+    return true;
+}
+
 bool Texture2D::upload(const unsigned char* pixels) {
     GLStateCache& cache = GLStateCache::getInstance();
     if (mName == 0 || mGeneration != cache.getContextGeneration()) {
@@ -198,6 +207,7 @@ bool Texture2D::upload(const unsigned char* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, format, mWidth, mHeight, 0, format, GL_UNSIGNED_BYTE, pixels);
     // checked in every build: an upload can fail for want of memory
     const bool uploaded = checkGLError("glTexImage2D", __FILE__, __LINE__) == GL_NO_ERROR;
+    mStorageReleased = mStorageReleased && !uploaded;
     applyParameters();
     return uploaded;
 }

@@ -80,6 +80,14 @@ class Texture2D : public Ref {
     /// an image of the texture's size and format.
     bool reload();
 
+    /// Gives the GL storage back and keeps the source, for a texture that no frame draws for a
+    /// while (sprites keep it, drawing nothing); `reload` brings the same pixels back. A restore
+    /// after a lost context leaves such a texture as it is. False, giving nothing back, for a
+    /// texture without a source.
+    bool releaseStorage();
+    /// Whether the storage was given back and not reloaded since.
+    bool isStorageReleased() const { return mStorageReleased; }
+
     /// Sets filters and wrap modes (see the class note on non-power-of-two sides).
     void setTexParameters(GLenum minFilter, GLenum magFilter, GLenum wrapS, GLenum wrapT);
     void setTexParameters(const TexParams& params);
@@ -116,6 +124,7 @@ class Texture2D : public Ref {
     int mHeight = 0;
     PixelFormat mFormat = PixelFormat::RGBA8888;
     bool mPremultiplied = false;
+    bool mStorageReleased = false;
     TexParams mRequested;
     TexParams mParams;
     std::string mSourcePath;
