@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -40,26 +41,23 @@ bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& b
     return false;
 }
 
-} // namespace
-
-std::string ArchiveImage::tempPath() {
-    return eng::FileUtils::getInstance().getWritablePath() + kTempName;
-}
-
-eng::Image* ArchiveImage::read(const char* archivePath, const char* entryName) {
+// The archive as `read` gets it: copied to the temporary file and read back whole, or from the
+// package's file when the copy cannot be written.
+std::optional<std::vector<unsigned char>> archiveBytes(const char* archivePath) {
     eng::FileUtils& files = eng::FileUtils::getInstance();
     auto archive = files.getFileData(files.fullPathForFilename(archivePath));
-    const std::string temp = tempPath();
+    const std::string temp = ArchiveImage::tempPath();
     if (writeWholeFile(temp, archive ? *archive : std::vector<unsigned char>())) {
         // read whole once more and parsed in memory: the zip reader's own file access would
         // seek and read it again in small pieces
         archive.reset();
         archive = files.getFileData(temp);
     }
-    return archive ? decode(*archive, entryName) : nullptr;
+    return archive;
 }
 
-eng::Image* ArchiveImage::decode(const std::vector<unsigned char>& archive, const char* entryName) {
+eng::RefPtr<eng::Image> decodeOwned(const std::vector<unsigned char>& archive,
+                                    const char* entryName) {
     if (!entryName || archive.empty()) {
         return nullptr;
     }
@@ -74,8 +72,42 @@ eng::Image* ArchiveImage::decode(const std::vector<unsigned char>& archive, cons
     if (!entry.ok() && entry.error != arc::ReadError::Longer) {
         return nullptr;
     }
-    eng::Image* image = eng::create<eng::Image>();
+    eng::RefPtr<eng::Image> image(new eng::Image());
+    image->release(); // the RefPtr is now the one owner
     return image->initWithImageData(entry.bytes.get(), entry.size, formatForEntry(entryName))
                ? image
                : nullptr;
+}
+
+eng::Image* autoreleased(eng::RefPtr<eng::Image> image) {
+    if (!image) {
+        return nullptr;
+    }
+    image->retain();
+    image->autorelease();
+    return image.get();
+}
+
+} // namespace
+
+std::string ArchiveImage::tempPath() {
+    return eng::FileUtils::getInstance().getWritablePath() + kTempName;
+}
+
+eng::Image* ArchiveImage::read(const char* archivePath, const char* entryName) {
+    const auto archive = archiveBytes(archivePath);
+    return archive ? autoreleased(decodeOwned(*archive, entryName)) : nullptr;
+}
+
+eng::RefPtr<eng::Image> ArchiveImage::reread(const char* archivePath, const char* entryName) {
+    eng::RefPtr<eng::Image> image;
+    if (const auto archive = archiveBytes(archivePath)) {
+        image = decodeOwned(*archive, entryName);
+    }
+    std::remove(tempPath().c_str());
+    return image;
+}
+
+eng::Image* ArchiveImage::decode(const std::vector<unsigned char>& archive, const char* entryName) {
+    return autoreleased(decodeOwned(archive, entryName));
 }

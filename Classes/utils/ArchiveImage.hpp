@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/base/RefPtr.hpp"
+#include "engine/media/Image.hpp"
+
 #include <string>
 #include <vector>
-
-namespace eng {
-class Image;
-}
 
 /// The image stored as one entry of a password archive of the package (a ".bn" file), read
 /// the way every archive picture of the game is read, up to the decoded image: the caller
@@ -33,6 +32,10 @@ class ArchiveImage {
     /// is missing or does not read whole, or the image does not decode. A "temp.bn" written
     /// is left in place: the caller removes it once the image is used.
     static eng::Image* read(const char* archivePath, const char* entryName);
+    /// The same image read again for a texture's reload, owned by the caller instead of
+    /// autoreleased (a restore reloads every texture in one frame: their images must not all
+    /// wait for the frame's end), with "temp.bn" removed; null as above.
+    static eng::RefPtr<eng::Image> reread(const char* archivePath, const char* entryName);
     /// The image of entry `entryName` of the archive held in `archive`, autoreleased; null as
     /// above (and for a null entry name).
     static eng::Image* decode(const std::vector<unsigned char>& archive, const char* entryName);

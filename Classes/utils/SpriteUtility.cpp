@@ -77,7 +77,11 @@ eng::Sprite* SpriteUtility::initFromZipFile(const char* archivePath, const char*
     }
     eng::TextureCache& cache = eng::TextureCache::getInstance();
     cache.removeTextureForKey(archivePath);
-    eng::Texture2D* texture = cache.addImage(image, archivePath);
+    // the archive is read again when the context is lost, rather than its picture kept
+    eng::Texture2D* texture = cache.addImage(
+        image, archivePath, [path = std::string(archivePath), entry = std::string(entryName)] {
+            return ArchiveImage::reread(path.c_str(), entry.c_str());
+        });
     eng::Sprite* sprite = texture ? eng::Sprite::createWithTexture(texture) : nullptr;
     std::remove(ArchiveImage::tempPath().c_str());
     return sprite;

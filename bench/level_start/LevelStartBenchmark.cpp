@@ -150,6 +150,12 @@ void BM_LevelStart(benchmark::State& state) {
         return;
     }
     bench::application();
+    // a first start opens the first level only: the chosen one is opened and its page shown, as
+    // the progress up to it would
+    if (LevelMenuItem* tile = chosenTile()) {
+        tile->setEnabled(true);
+        LevelMenu::instance()->getGrid()->gotoPage(static_cast<int>(tile->getStageId()), false);
+    }
     eng::Director* director = eng::Director::getInstance();
     for (auto _ : state) {
         director->replaceScene(LevelMenu::scene());

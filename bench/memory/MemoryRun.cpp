@@ -1,9 +1,9 @@
 // Memory over many levels: plays levels in a row at 1280 × 720 on the real package, each
 // through the script player (`find-all`, the play command that taps every item still to be
 // found, then the level-complete menu's next button), and prints after each level the
-// resident set and the number of textures in the texture cache, then the ratio of the last
-// resident set to the first. Usage: memory_run [levels] (30 by default). Exits non-zero
-// when a level cannot be played out.
+// resident set, the number of textures in the texture cache, the live textures' pixels and the
+// heap in use, then the ratio of the last resident set to the first. Usage: memory_run [levels] (30
+// by default). Exits non-zero when a level cannot be played out.
 
 #include "Classes/game/GameScene.hpp"
 #include "Classes/menu/CompleteMenu.hpp"
@@ -13,6 +13,8 @@
 #include "Classes/menu/level/LevelMenuItem.hpp"
 #include "bench/support/BenchGame.hpp"
 #include "engine/base/Array.hpp"
+#include "engine/platform/ProcessMemory.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/HostGlue.hpp"
@@ -89,7 +91,9 @@ int main(int argc, char** argv) {
     }
     std::vector<long> rss;
     std::vector<std::size_t> textures;
-    std::printf("level  levelId  rss_kib  textures\n");
+    std::printf("baseline before the first scene: %ld KiB\n",
+                eng::ProcessMemory::baselineKilobytes());
+    std::printf("level  levelId  rss_kib  textures  texture_kib  heap_kib\n");
     for (int level = 1; level <= levels; ++level) {
         auto* game = dynamic_cast<GameScene*>(bench::screen());
         if (!game) {
@@ -105,7 +109,9 @@ int main(int argc, char** argv) {
         }
         rss.push_back(residentKiB());
         textures.push_back(eng::TextureCache::getInstance().getTextureCount());
-        std::printf("%5d  %7u  %7ld  %8zu\n", level, levelId, rss.back(), textures.back());
+        std::printf("%5d  %7u  %7ld  %8zu  %11zu  %8ld\n", level, levelId, rss.back(),
+                    textures.back(), eng::Texture2D::livePixelBytes() / 1024,
+                    eng::ProcessMemory::heapInUseKilobytes());
         std::fflush(stdout);
     }
     const double ratio = static_cast<double>(rss.back()) / static_cast<double>(rss.front());

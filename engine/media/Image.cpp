@@ -193,6 +193,18 @@ Image::~Image() {
     }
 }
 
+void Image::releaseSpareBuffers() {
+    spareBuffers().clear();
+}
+
+std::size_t Image::spareBufferBytes() {
+    std::size_t bytes = 0;
+    for (const std::vector<unsigned char>& spare : spareBuffers()) {
+        bytes += spare.capacity();
+    }
+    return bytes;
+}
+
 // A spare is taken only when it is at most a quarter larger, so little memory lies unused;
 // of equally large ones, the one freed last, whose pages are the likeliest still in cache.
 void Image::allocatePixels(std::size_t length) {

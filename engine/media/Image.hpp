@@ -42,6 +42,13 @@ class Image : public Ref {
     /// straight, as PNG expects). False when the image is empty or the file cannot be written.
     bool saveToPng(const std::string& fullPath) const;
 
+    /// Frees the pixel buffers of a megabyte or more that images gone left for the next ones
+    /// of their size (a few are kept, so that every level's pictures take them back instead
+    /// of cutting up the heap): once a scene's pictures are all made, they only hold memory.
+    static void releaseSpareBuffers();
+    /// The bytes those spare buffers hold.
+    static std::size_t spareBufferBytes();
+
     /// The format detected from the first bytes of `data`, or Unknown.
     static Format detectFormat(const unsigned char* data, std::size_t length);
 

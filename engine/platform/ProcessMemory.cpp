@@ -48,6 +48,29 @@ long ProcessMemory::heapInUseKilobytes() {
 #endif
 }
 
+long ProcessMemory::heapFreeKilobytes() {
+#if defined(ENGINE_OWN_ALLOCATOR)
+    return -1;
+#elif defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>(info.fordblks / 1024);
+#else
+    return -1;
+#endif
+}
+
+namespace {
+long gBaselineKilobytes = -1;
+}
+
+void ProcessMemory::recordBaseline() {
+    gBaselineKilobytes = residentKilobytes();
+}
+
+long ProcessMemory::baselineKilobytes() {
+    return gBaselineKilobytes;
+}
+
 void ProcessMemory::releaseFreeMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);

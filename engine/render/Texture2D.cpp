@@ -53,7 +53,7 @@ Texture2D::~Texture2D() {
 bool Texture2D::reloadAll() {
     bool allReloaded = true;
     for (Texture2D* texture : liveTextures()) {
-        if (texture->hasSource() && !texture->reload()) {
+        if (texture->hasSource() && !texture->mStorageReleased && !texture->reload()) {
             std::fprintf(stderr, "cannot reload the %dx%d texture %s\n", texture->mWidth,
                          texture->mHeight, texture->mSourcePath.c_str());
             allReloaded = false;
@@ -62,8 +62,32 @@ bool Texture2D::reloadAll() {
     return allReloaded;
 }
 
+std::size_t Texture2D::livePixelBytes() {
+    std::size_t bytes = 0;
+    for (const Texture2D* texture : liveTextures()) {
+        if (texture->mName != 0) {
+            bytes += static_cast<std::size_t>(texture->mWidth) * texture->mHeight *
+                     bytesPerPixel(texture->mFormat);
+        }
+    }
+    return bytes;
+}
+
+std::size_t Texture2D::keptSourceBytes() {
+    std::set<const Image*> images;
+    std::size_t bytes = 0;
+    for (const Texture2D* texture : liveTextures()) {
+        bytes += texture->mSourcePixels.size();
+        const Image* image = texture->mSourceImage.get();
+        if (image && images.insert(image).second) {
+            bytes += image->getDataLength();
+        }
+    }
+    return bytes;
+}
+
 bool Texture2D::hasSource() const {
-    return !mSourcePath.empty() || mSourceImage || !mSourcePixels.empty();
+    return !mSourcePath.empty() || mSourceImage || mReread || !mSourcePixels.empty();
 }
 
 void Texture2D::deleteName() {
@@ -88,6 +112,7 @@ bool Texture2D::initWithData(const void* pixels, PixelFormat format, int width, 
     mSourcePixels.assign(static_cast<const unsigned char*>(pixels),
                          static_cast<const unsigned char*>(pixels) + length);
     mSourceImage = nullptr;
+    mReread = nullptr;
     mSourcePath.clear();
     return upload(mSourcePixels.data());
 }
@@ -101,9 +126,20 @@ bool Texture2D::initWithImage(Image* image) {
     mHeight = image->getHeight();
     mPremultiplied = image->hasAlpha() && image->isPremultipliedAlpha();
     mSourceImage = image;
+    mReread = nullptr;
     mSourcePixels.clear();
     mSourcePath.clear();
     return upload(image->getData());
+}
+
+bool Texture2D::initWithImage(Image* image, Reread reread) {
+    if (!reread || !initWithImage(image)) {
+        return false;
+    }
+    // the decoded pixels would double the memory of the texture until the context is lost
+    mSourceImage = nullptr;
+    mReread = std::move(reread);
+    return true;
 }
 
 bool Texture2D::initWithFile(const std::string& fullPath) {
@@ -129,10 +165,29 @@ bool Texture2D::reload() {
     if (mSourceImage) {
         return upload(mSourceImage->getData());
     }
+    if (mReread) {
+        RefPtr<Image> image = mReread();
+        const PixelFormat format =
+            image && image->hasAlpha() ? PixelFormat::RGBA8888 : PixelFormat::RGB888;
+        if (!image || image->getWidth() != mWidth || image->getHeight() != mHeight ||
+            format != mFormat) {
+            return false;
+        }
+        return upload(image->getData());
+    }
     if (!mSourcePixels.empty()) {
         return upload(mSourcePixels.data());
     }
     return false;
+}
+
+bool Texture2D::releaseStorage() {
+    if (!hasSource()) {
+        return false;
+    }
+    deleteName();
+    mStorageReleased = true;
+    return true;
 }
 
 bool Texture2D::upload(const unsigned char* pixels) {
@@ -152,6 +207,7 @@ bool Texture2D::upload(const unsigned char* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, format, mWidth, mHeight, 0, format, GL_UNSIGNED_BYTE, pixels);
     // checked in every build: an upload can fail for want of memory
     const bool uploaded = checkGLError("glTexImage2D", __FILE__, __LINE__) == GL_NO_ERROR;
+    mStorageReleased = mStorageReleased && !uploaded;
     applyParameters();
     return uploaded;
 }

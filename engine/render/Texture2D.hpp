@@ -6,6 +6,7 @@
 #include "engine/media/Image.hpp"
 
 #include <GLES2/gl2.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,9 @@ struct TexParams {
 /// The texture owns its GL name and deletes it when destroyed. It remembers its source, so
 /// that `reload` can upload it again after the context was lost:
 /// - a file path (made by `initWithFile`): the file is decoded again;
-/// - an image (`initWithImage`): the image is retained for as long as the texture lives;
+/// - an image with a way to read it again (`initWithImage` and a `Reread`): only the way is
+///   kept, and the image is made anew when needed;
+/// - an image (`initWithImage` alone): the image is retained for as long as the texture lives;
 /// - raw pixels (`initWithData`): a copy of the buffer is kept.
 ///
 /// GL ES 2.0 allows no repeat on a texture whose sides are not powers of two: such a texture
@@ -42,6 +45,10 @@ class Texture2D : public Ref {
   public:
     enum class PixelFormat { RGBA8888, RGB888 };
 
+    /// Makes a texture's image again from where it came from (a package entry, say); null when
+    /// it cannot any more. It must give the same pixels each time.
+    using Reread = std::function<RefPtr<Image>()>;
+
     Texture2D();
     ~Texture2D() override;
 
@@ -49,18 +56,37 @@ class Texture2D : public Ref {
     /// re-created. False when one of them could not be reloaded (each is still tried).
     static bool reloadAll();
 
+    /// The pixel bytes of every texture alive that holds pixels: width × height × bytes per
+    /// pixel, one copy each (what a driver holds of them comes on top).
+    static std::size_t livePixelBytes();
+    /// The bytes kept beside the textures alive only to upload them again: retained images
+    /// (each counted once, however many textures share it) and pixel copies.
+    static std::size_t keptSourceBytes();
+
     /// Uploads `width` × `height` pixels (rows from the top, tightly packed) and keeps a copy.
     /// `premultiplied` tells whether RGBA colours are already multiplied by alpha.
     bool initWithData(const void* pixels, PixelFormat format, int width, int height,
                       bool premultiplied);
     /// Uploads a decoded image and retains it as the source.
     bool initWithImage(Image* image);
+    /// Uploads a decoded image and keeps only `reread` (non-empty) as the source: the image
+    /// may go once uploaded, and a reload makes it again.
+    bool initWithImage(Image* image, Reread reread);
     /// Decodes and uploads an image file (full path); only the path is kept.
     bool initWithFile(const std::string& fullPath);
 
     /// Uploads the source again into a new GL name in the current context and re-applies the
-    /// texture parameters. False when the source cannot be read any more.
+    /// texture parameters. False when the source cannot be read any more, or no longer gives
+    /// an image of the texture's size and format.
     bool reload();
+
+    /// Gives the GL storage back and keeps the source, for a texture that no frame draws for a
+    /// while (sprites keep it, drawing nothing); `reload` brings the same pixels back. A restore
+    /// after a lost context leaves such a texture as it is. False, giving nothing back, for a
+    /// texture without a source.
+    bool releaseStorage();
+    /// Whether the storage was given back and not reloaded since.
+    bool isStorageReleased() const { return mStorageReleased; }
 
     /// Sets filters and wrap modes (see the class note on non-power-of-two sides).
     void setTexParameters(GLenum minFilter, GLenum magFilter, GLenum wrapS, GLenum wrapT);
@@ -98,10 +124,12 @@ class Texture2D : public Ref {
     int mHeight = 0;
     PixelFormat mFormat = PixelFormat::RGBA8888;
     bool mPremultiplied = false;
+    bool mStorageReleased = false;
     TexParams mRequested;
     TexParams mParams;
     std::string mSourcePath;
     RefPtr<Image> mSourceImage;
+    Reread mReread;
     std::vector<unsigned char> mSourcePixels;
 };
 

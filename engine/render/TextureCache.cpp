@@ -22,12 +22,18 @@ Texture2D* TextureCache::addImage(const std::string& fullPath) {
 }
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
+    return addImage(image, key, nullptr);
+}
+
+Texture2D* TextureCache::addImage(Image* image, const std::string& key, Texture2D::Reread reread) {
     if (Texture2D* cached = textureForKey(key)) {
         return cached;
     }
     RefPtr<Texture2D> texture(new Texture2D());
     texture->release();
-    if (!texture->initWithImage(image)) {
+    const bool made =
+        reread ? texture->initWithImage(image, std::move(reread)) : texture->initWithImage(image);
+    if (!made) {
         return nullptr;
     }
     mTextures[key] = {texture, false};

@@ -23,6 +23,9 @@ class TextureCache {
     /// returned as it is. The image is retained as the source for reloading. Null when the
     /// image is empty.
     Texture2D* addImage(Image* image, const std::string& key);
+    /// The same, keeping only `reread` as the source (`Texture2D::initWithImage`): for images
+    /// that can be made again, so that their pixels need not stay beside the texture.
+    Texture2D* addImage(Image* image, const std::string& key, Texture2D::Reread reread);
     /// The texture under `key`, or null.
     Texture2D* textureForKey(const std::string& key) const;
 

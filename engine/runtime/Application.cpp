@@ -1,6 +1,7 @@
 #include "engine/runtime/Application.hpp"
 
 #include "engine/base/Precondition.hpp"
+#include "engine/platform/ProcessMemory.hpp"
 
 namespace eng {
 
@@ -28,6 +29,7 @@ Application* Application::getInstance() {
 bool Application::run() {
     if (!mLaunched) {
         mLaunched = true;
+        ProcessMemory::recordBaseline();
         mLaunchResult = applicationDidFinishLaunching();
     }
     return mLaunchResult;

@@ -24,8 +24,9 @@ class Application {
     /// The host is coming back to the foreground.
     virtual void applicationWillEnterForeground() = 0;
 
-    /// Launches the application: the first call runs `applicationDidFinishLaunching` and
-    /// returns its answer; later calls only return that answer again.
+    /// Launches the application: the first call records the memory baseline
+    /// (`ProcessMemory::recordBaseline`), runs `applicationDidFinishLaunching` and returns its
+    /// answer; later calls only return that answer again.
     bool run();
 
   private:

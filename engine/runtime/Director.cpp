@@ -3,6 +3,7 @@
 #include "engine/base/AffineTransform.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Precondition.hpp"
+#include "engine/media/Image.hpp"
 #include "engine/platform/ProcessMemory.hpp"
 #include "engine/platform/sdl/Surface.hpp"
 #include "engine/render/ContentScale.hpp"
@@ -56,6 +57,8 @@ void Director::runWithScene(Scene* scene) {
     mEnded = false;
     mEndPending = false;
     mRunningScene = scene;
+    // the first scene's pictures are made: what their decoding left goes after its first frame
+    mFramesToMemoryRelease = 2;
     scene->onEnter();
 }
 
@@ -162,10 +165,9 @@ void Director::applyPendingScene() {
     }
     if (mNextScene) {
         RefPtr<Scene> next = std::move(mNextScene);
-        const bool replacing = mRunningScene;
         stopRunningScene();
-        // after the new scene's first frame, which would otherwise wait for it
-        mReleaseMemoryPending = replacing;
+        // after the new scene's first frame (this one), which would otherwise wait for it
+        mFramesToMemoryRelease = 1;
         mEnded = false;
         mRunningScene = next;
         next->onEnter();
@@ -173,8 +175,10 @@ void Director::applyPendingScene() {
 }
 
 void Director::drawScene(float dt) {
-    if (mReleaseMemoryPending) {
-        mReleaseMemoryPending = false;
+    if (mFramesToMemoryRelease > 0 && --mFramesToMemoryRelease == 0) {
+        // the images the scene's pictures were made from went with the last frame's pool: their
+        // buffers, kept for the next ones, and the free heap go back
+        Image::releaseSpareBuffers();
         ProcessMemory::releaseFreeMemory();
     }
     applyPendingScene();

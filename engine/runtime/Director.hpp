@@ -40,10 +40,11 @@ class TouchDispatcher;
 /// Presenting the frame (`Surface::swapBuffers`) is left to the host glue.
 ///
 /// When a scene is replaced or ended, once the old one is cleaned up and released, the
-/// texture cache lets go of the textures nobody uses any more. The heap the old scene left
-/// free is handed back to the system at the start of the frame after the new scene's first
-/// one (the wait for that first frame stays short, and the old scene's last autoreleased
-/// objects are gone by then too), or at once when the director ends.
+/// texture cache lets go of the textures nobody uses any more. At the start of the frame after
+/// the new (or first) scene's first one, the images' spare pixel buffers
+/// (`Image::releaseSpareBuffers`) and the heap left free are handed back to the system (the
+/// wait for that first frame stays short, and the old scene's last autoreleased objects and
+/// the new one's decoded images are gone by then too); at once when the director ends.
 class Director {
   public:
     /// The one director; made on first use, never destroyed.
@@ -132,7 +133,8 @@ class Director {
     RefPtr<Scene> mNextScene;
     bool mEndPending = false;
     bool mEnded = false;
-    bool mReleaseMemoryPending = false;
+    // counted down at the start of each frame; the hand-back of memory runs when it reaches 0
+    int mFramesToMemoryRelease = 0;
     bool mPaused = false;
     bool mAnimating = true;
     bool mDisplayStats = false;

@@ -181,8 +181,12 @@ bool memory(ScriptContext& context, const ScriptCommand& command) {
         return context.fail("memory: the system does not say how much memory is resident");
     }
     const nlohmann::json report = {{"residentKb", resident},
+                                   {"baselineKb", ProcessMemory::baselineKilobytes()},
                                    {"heapKb", ProcessMemory::heapInUseKilobytes()},
-                                   {"textures", TextureCache::getInstance().getTextureCount()}};
+                                   {"heapFreeKb", ProcessMemory::heapFreeKilobytes()},
+                                   {"textures", TextureCache::getInstance().getTextureCount()},
+                                   {"texturePixelKb", Texture2D::livePixelBytes() / 1024},
+                                   {"keptImageKb", Texture2D::keptSourceBytes() / 1024}};
     std::ofstream file(command.path);
     file << report.dump() << '\n';
     file.close();

@@ -22,6 +22,7 @@
 #include "Classes/utils/SpriteUtility.hpp"
 #include "engine/base/Integer.hpp"
 #include "engine/input/TouchDispatcher.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/MenuItemImage.hpp"
@@ -306,6 +307,35 @@ void LevelMenu::activateDelegates() {
 void LevelMenu::deactivateDelegates() {
     eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(mGrid);
     mBackMenu->setEnabled(false);
+}
+
+namespace {
+
+// The icon strip's texture, which a tile's three looks share.
+eng::Texture2D* tilePicture(LevelMenuItem* tile) {
+    auto* image = dynamic_cast<eng::Sprite*>(tile->getNormalImage());
+    return image ? image->getTexture() : nullptr;
+}
+
+} // namespace
+
+void LevelMenu::onEnter() {
+    for (eng::Ref* child : *mTiles) {
+        eng::Texture2D* picture = tilePicture(static_cast<LevelMenuItem*>(child));
+        if (picture && picture->isStorageReleased()) {
+            picture->reload();
+        }
+    }
+    SceneDelegate::onEnter();
+}
+
+void LevelMenu::onExit() {
+    SceneDelegate::onExit();
+    for (eng::Ref* child : *mTiles) {
+        if (eng::Texture2D* picture = tilePicture(static_cast<LevelMenuItem*>(child))) {
+            picture->releaseStorage();
+        }
+    }
 }
 
 void LevelMenu::backKeyClicked() {

@@ -92,6 +92,11 @@ class LevelMenu : public SceneDelegate {
     void deactivateDelegates() override;
     /// Closes the top overlay when one is open; otherwise returns to the main menu.
     void backKeyClicked() override;
+    /// The tiles' pictures come back (read again from their archives) before the menu shows.
+    void onEnter() override;
+    /// The tiles' pictures give their GL storage back while another screen runs: the tiles
+    /// stay for the process, their pixels need not (they come back the same on `onEnter`).
+    void onExit() override;
 
     /// Every tile, index = level id; owned by the menu.
     eng::Array* getTiles() const { return mTiles; }

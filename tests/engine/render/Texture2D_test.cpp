@@ -8,7 +8,9 @@
 
 #include <GLES2/gl2.h>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace eng::test {
 
@@ -145,8 +147,14 @@ TEST_F(GlTexture, ReloadAfterContextLossDrawsTheSamePixels) {
 
     Texture2D* fromFile = cache.addImage(path);
     Texture2D* fromImage = cache.addImage(image, "keyed-quad");
+    Texture2D* reread = cache.addImage(image, "reread-quad", [path] {
+        RefPtr<Image> again(new Image());
+        again->release();
+        return again->initWithImageFile(path) ? again : nullptr;
+    });
     ASSERT_NE(fromFile, nullptr);
     ASSERT_NE(fromImage, nullptr);
+    ASSERT_NE(reread, nullptr);
     // a raw-pixel texture lives outside the cache: its owner reloads it
     RefPtr<Texture2D> raw = makeTexture(kQuadColours, Texture2D::PixelFormat::RGBA8888, 2, 2);
 
@@ -154,8 +162,10 @@ TEST_F(GlTexture, ReloadAfterContextLossDrawsTheSamePixels) {
         const char* name;
         Texture2D* texture;
     };
-    const SourceCase cases[] = {
-        {"file", fromFile}, {"keyed image", fromImage}, {"raw pixels", raw.get()}};
+    const SourceCase cases[] = {{"file", fromFile},
+                                {"keyed image", fromImage},
+                                {"image read again", reread},
+                                {"raw pixels", raw.get()}};
     std::vector<std::vector<unsigned char>> before;
     for (const SourceCase& c : cases) {
         c.texture->setTexParameters(GL_NEAREST, GL_LINEAR, GL_REPEAT, GL_CLAMP_TO_EDGE);
@@ -181,6 +191,84 @@ TEST_F(GlTexture, ReloadAfterContextLossDrawsTheSamePixels) {
     }
     cache.removeAllTextures();
     std::remove(path.c_str());
+}
+
+// A re-read source that gives no image, or one of another size or format, fails the reload.
+TEST_F(GlTexture, AReadAgainImageMustMatchTheTexture) {
+    RefPtr<Image> quad(new Image());
+    quad->release();
+    ASSERT_TRUE(quad->initWithRawData(kQuadColours, 2, 2, true, true));
+    RefPtr<Image> wide(new Image());
+    wide->release();
+    ASSERT_TRUE(wide->initWithRawData(kQuadColours, 4, 1, true, true));
+    RefPtr<Image> opaque(new Image());
+    opaque->release();
+    ASSERT_TRUE(opaque->initWithRawData(kQuadColours, 2, 2, false, false));
+    struct Case {
+        const char* name;
+        RefPtr<Image> again;
+        bool reloads;
+    };
+    const Case cases[] = {{"the same image", quad, true},
+                          {"no image", nullptr, false},
+                          {"another size", wide, false},
+                          {"no alpha", opaque, false}};
+    for (const Case& c : cases) {
+        RefPtr<Texture2D> texture(new Texture2D());
+        texture->release();
+        ASSERT_TRUE(texture->initWithImage(quad.get(), [&c] { return c.again; })) << c.name;
+        EXPECT_EQ(texture->reload(), c.reloads) << c.name;
+    }
+    RefPtr<Texture2D> texture(new Texture2D());
+    texture->release();
+    EXPECT_FALSE(texture->initWithImage(quad.get(), nullptr)) << "a re-read source is needed";
+}
+
+// What the textures alive hold: their pixels once each, and beside them only the sources kept
+// in memory (a retained image once however many textures share it, a pixel copy), not those
+// read again.
+TEST_F(GlTexture, LiveTexturesCountTheirPixelsAndWhatIsKeptBeside) {
+    RefPtr<Image> rgb(new Image());
+    rgb->release();
+    const std::vector<unsigned char> grey(64 * 32 * 4, 128);
+    ASSERT_TRUE(rgb->initWithRawData(grey.data(), 64, 32, false, false));
+    const std::size_t rgbBytes = 64 * 32 * 3;
+    const std::size_t rgbaBytes = 64 * 32 * 4;
+    struct Case {
+        const char* name;
+        std::function<bool(Texture2D&)> init;
+        std::size_t pixels; // of each texture
+        std::size_t kept;   // beside both
+    };
+    const Case cases[] = {
+        {"raw RGBA pixels",
+         [&](Texture2D& t) {
+             return t.initWithData(grey.data(), Texture2D::PixelFormat::RGBA8888, 64, 32, false);
+         },
+         rgbaBytes, 2 * rgbaBytes},
+        {"a retained RGB image", [&](Texture2D& t) { return t.initWithImage(rgb.get()); }, rgbBytes,
+         rgbBytes},
+        {"an image read again",
+         [&](Texture2D& t) { return t.initWithImage(rgb.get(), [rgb] { return rgb; }); }, rgbBytes,
+         0},
+    };
+    for (const Case& c : cases) {
+        const std::size_t pixelsBefore = Texture2D::livePixelBytes();
+        const std::size_t keptBefore = Texture2D::keptSourceBytes();
+        std::vector<RefPtr<Texture2D>> textures;
+        for (int i = 0; i < 2; ++i) {
+            RefPtr<Texture2D> texture(new Texture2D());
+            texture->release();
+            ASSERT_TRUE(c.init(*texture)) << c.name;
+            textures.push_back(texture);
+        }
+        EXPECT_EQ(Texture2D::livePixelBytes() - pixelsBefore, 2 * c.pixels) << c.name;
+        // the shared image counts as kept only while a texture retains it
+        EXPECT_EQ(Texture2D::keptSourceBytes() - keptBefore, c.kept) << c.name;
+        textures.clear();
+        EXPECT_EQ(Texture2D::livePixelBytes(), pixelsBefore) << c.name;
+        EXPECT_EQ(Texture2D::keptSourceBytes(), keptBefore) << c.name;
+    }
 }
 
 } // namespace

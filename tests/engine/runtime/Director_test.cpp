@@ -3,6 +3,7 @@
 #include "engine/base/Set.hpp"
 #include "engine/input/Touch.hpp"
 #include "engine/input/TouchDispatcher.hpp"
+#include "engine/media/Image.hpp"
 #include "engine/runtime/Application.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/runtime/FrameObserver.hpp"
@@ -10,6 +11,7 @@
 #include "engine/scene/Scene.hpp"
 #include "tests/support/ReleasePreconditions.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -103,6 +105,36 @@ TEST_F(DirectorTest, ReplacementTakesEffectNextFrameOldSceneLeavesBeforeTheNewEn
     EXPECT_TRUE(director->isEnded());
     EXPECT_EQ(director->getRunningScene(), nullptr);
     EXPECT_EQ(log, (Log{"exit b", "cleanup b", "release b"}));
+}
+
+// The pixel buffers images leave for the next ones of their size go after a scene's first frame,
+// and only then: pictures made for it until that frame is drawn still take them.
+TEST_F(DirectorTest, AScenesFirstFrameGivesBackTheImagesSpareBuffers) {
+    const auto imageGone = [] {
+        const std::vector<unsigned char> pixels(1024 * 1024 * 4, 7);
+        eng::Image* image = eng::create<eng::Image>();
+        image->initWithRawData(pixels.data(), 1024, 1024, true, false);
+        eng::AutoreleasePool::shared().drain();
+        return eng::Image::spareBufferBytes() >= pixels.size();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a first scene", [&] { director->runWithScene(LoggedScene::create(&log, "a")); }},
+        {"a replacement", [&] { director->replaceScene(LoggedScene::create(&log, "b")); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(imageGone()) << c.name << ": the buffer is kept at first";
+        frame();
+        EXPECT_GT(eng::Image::spareBufferBytes(), 0u) << c.name << ": no scene change yet";
+        c.change();
+        frame();
+        EXPECT_GT(eng::Image::spareBufferBytes(), 0u) << c.name << ": its first frame keeps them";
+        frame();
+        EXPECT_EQ(eng::Image::spareBufferBytes(), 0u) << c.name;
+    }
 }
 
 TEST_F(DirectorTest, RunningASecondSceneOrNoneIsRefusedAndTheFirstGoesOn) {

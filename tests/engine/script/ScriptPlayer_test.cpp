@@ -1,5 +1,7 @@
 #include "engine/media/Image.hpp"
+#include "engine/platform/ProcessMemory.hpp"
 #include "engine/platform/sdl/DesktopInput.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/runtime/Director.hpp"
 #include "engine/scene/Menu.hpp"
@@ -197,7 +199,7 @@ TEST_F(GlScriptPlayer, ScreenshotAndDumpWriteWhatTheFrameShows) {
     std::remove(dumpPath.c_str());
 }
 
-TEST_F(GlScriptPlayer, MemoryWritesTheResidentSetTheHeapAndTheTextureCount) {
+TEST_F(GlScriptPlayer, MemoryWritesTheResidentSetTheHeapAndTheTextures) {
     const std::string path = ::testing::TempDir() + "player_memory.json";
     ASSERT_TRUE(play("memory " + path + "\n")) << error;
     EXPECT_EQ(frames, 0);
@@ -207,6 +209,10 @@ TEST_F(GlScriptPlayer, MemoryWritesTheResidentSetTheHeapAndTheTextureCount) {
     EXPECT_GT(report["heapKb"].get<long>(), 0);
     EXPECT_LT(report["heapKb"].get<long>(), report["residentKb"].get<long>());
     EXPECT_EQ(report["textures"].get<std::size_t>(), TextureCache::getInstance().getTextureCount());
+    EXPECT_GE(report["heapFreeKb"].get<long>(), 0);
+    EXPECT_EQ(report["baselineKb"].get<long>(), ProcessMemory::baselineKilobytes());
+    EXPECT_EQ(report["texturePixelKb"].get<std::size_t>(), Texture2D::livePixelBytes() / 1024);
+    EXPECT_EQ(report["keptImageKb"].get<std::size_t>(), Texture2D::keptSourceBytes() / 1024);
     std::remove(path.c_str());
 }
 

@@ -3,13 +3,16 @@
 #include "common/Canvas.hpp"
 #include "common/Output.hpp"
 #include "engine/base/Array.hpp"
+#include "engine/base/AutoreleasePool.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
 #include "tests/game/GameContextFixture.hpp"
 #include "tests/support/ZipDamage.hpp"
 
+#include <GLES2/gl2.h>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +32,17 @@ constexpr const char* kAssertLine =
 
 std::vector<unsigned char> pngBytes(int w, int h) {
     return pkg::Canvas(w, h).encodePng();
+}
+// Opaque red on the left half, blue on the right: a restore showing anything else differs.
+std::vector<unsigned char> halvesPng(int w, int h) {
+    pkg::Canvas canvas(w, h);
+    cairo_set_source_rgb(canvas.cr(), 1, 0, 0);
+    cairo_rectangle(canvas.cr(), 0, 0, w / 2.0, h);
+    cairo_fill(canvas.cr());
+    cairo_set_source_rgb(canvas.cr(), 0, 0, 1);
+    cairo_rectangle(canvas.cr(), w / 2.0, 0, w / 2.0, h);
+    cairo_fill(canvas.cr());
+    return canvas.encodePng();
 }
 std::vector<unsigned char> jpegBytes(int w, int h) {
     return pkg::Canvas(w, h).encodeJpeg();
@@ -137,6 +151,34 @@ TEST_F(GlSpriteArchive, EachReadMakesAFreshTextureCachedUnderTheArchivePath) {
     ASSERT_EQ(strip->count(), 3u);
     EXPECT_EQ(strip->at<eng::Sprite>(2)->getTextureRect(), eng::Rect(20, 0, 10, 10));
     EXPECT_EQ(SpriteUtility::initFromZipFile("missing.bn", "icon.jpg", 3, 1)->count(), 0u);
+}
+
+// The decoded picture goes once its texture is made; a lost context reads the archive again and
+// brings back the same pixels, with "temp.bn" gone again. A picture whose archive changed size
+// meanwhile is not taken for it.
+TEST_F(GlSpriteArchive, ALostContextReadsTheArchiveAgainForTheSamePixels) {
+    archive("picture.bn", "picture.png", halvesPng(8, 8));
+    const std::size_t keptBefore = eng::Texture2D::keptSourceBytes();
+    eng::RefPtr<eng::Sprite> sprite = SpriteUtility::initFromZipFile("picture.bn", "picture.png");
+    ASSERT_NE(sprite, nullptr);
+    eng::AutoreleasePool::shared().drain();
+    EXPECT_EQ(eng::Texture2D::keptSourceBytes(), keptBefore) << "no decoded copy is kept";
+    eng::Texture2D* texture = sprite->getTexture();
+    texture->setAliasTexParameters();
+    drawTexture(*texture, eng::Rect(0, 0, 80, 80));
+    const auto before = frame();
+    ASSERT_EQ(pixelAt(before, 20, 700), eng::Color4B(255, 0, 0, 255));
+    ASSERT_EQ(pixelAt(before, 60, 700), eng::Color4B(0, 0, 255, 255));
+
+    surface().loseContext();
+    eng::test::GlTestEnvironment::restoreGraphics();
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawTexture(*texture, eng::Rect(0, 0, 80, 80));
+    EXPECT_TRUE(frame() == before) << "the picture reads back the same after the restore";
+    EXPECT_FALSE(tempFileExists());
+
+    archive("picture.bn", "picture.png", pngBytes(4, 8));
+    EXPECT_FALSE(texture->reload()) << "a picture of another size is not this texture's";
 }
 
 TEST_F(GlSpriteArchive, UndecodableImageLeavesTheTemporaryFile) {

@@ -9,7 +9,10 @@
 #include "Classes/scene/TiledDualSprite.hpp"
 #include "Classes/utils/LoadingUtility.hpp"
 #include "DumpFields.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/scene/Menu.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
 #include "tests/game/menu/GameScreensFixture.hpp"
 
 #include <algorithm>
@@ -346,6 +349,36 @@ TEST_F(GlLevelMenu, TappingAnOpenTileStartsItsLevelThroughTheLoadingOverlay) {
     frames(4);
     EXPECT_NE(dynamic_cast<GameScene*>(screen()), nullptr) << "the level runs";
     EXPECT_EQ(LevelMenu::currentLevelMenuItem(), tile(1));
+}
+
+// While another screen runs the tiles' pictures hold no GL storage; back on the menu the
+// tiles show the same pixels as before.
+TEST_F(GlLevelMenu, TilePicturesGoWhileAnotherScreenRunsAndComeBackTheSame) {
+    // a location of the package, so that every tile has its picture
+    std::string document = "<stages><stage>";
+    for (int i = 0; i < 6; ++i) {
+        document += "<level location=\"garden_1\" start=\"0\" end=\"4\"/>";
+    }
+    useStageList(document + "</stage></stages>");
+    storeRows(3);
+    restart();
+    frames(1);
+    const std::vector<unsigned char> before = frame();
+    const std::size_t pixelsBefore = eng::Texture2D::livePixelBytes();
+    eng::Texture2D* picture = static_cast<eng::Sprite*>(tile(0)->getNormalImage())->getTexture();
+    ASSERT_NE(picture, nullptr);
+    const std::size_t pictureBytes =
+        static_cast<std::size_t>(picture->getPixelsWide()) * picture->getPixelsHigh() * 3;
+
+    show(eng::Scene::create());
+    EXPECT_TRUE(picture->isStorageReleased());
+    EXPECT_LE(eng::Texture2D::livePixelBytes() + tileCount() * pictureBytes, pixelsBefore)
+        << "every tile's picture is given back";
+
+    show(LevelMenu::scene());
+    frames(1);
+    EXPECT_FALSE(picture->isStorageReleased());
+    EXPECT_TRUE(frame() == before) << "the tiles show the same pixels again";
 }
 
 TEST_F(GlLevelMenu, TheBackButtonAndTheBackKeyReturnToTheMainMenu) {
