@@ -1,5 +1,6 @@
-// The content check on a small package made here, one level of the first stage as designed:
-// sound as built, then spoilt one way at a time; each fault must be reported.
+// The content check on a small package made here, one level of the first stage as designed
+// beside stand-ins for the interface and the sounds: sound as built, then spoilt one way at a
+// time; each fault must be reported.
 
 #include "ContentCheck.hpp"
 #include "IconStrip.hpp"
@@ -7,6 +8,7 @@
 #include "LevelPlan.hpp"
 #include "LocalizedStrings.hpp"
 #include "ProgressTemplate.hpp"
+#include "RequiredNames.hpp"
 #include "common/Canvas.hpp"
 #include "common/Output.hpp"
 #include "tools/packageformat/PackageConfig.hpp"
@@ -53,7 +55,6 @@ class ContentCheckTest : public ::testing::Test {
         fs::remove_all(mDir);
         mInput.packageDir = mDir;
         mInput.password = kPassword;
-        mInput.parts.levels = true;
         const auto positions = pkg::firstLocationPositions();
         mInput.documents = {pkg::formatLevelDocument(positions)};
         mInput.design = pkg::designStages(mInput.documents);
@@ -62,6 +63,7 @@ class ContentCheckTest : public ::testing::Test {
         mInput.jobs = 2;
         mLocation = mInput.design[0].levels[0].folder;
 
+        writeStandIns();
         pkg::writeTextFile(mDir / pkg::kStringsFileName, pkg::localizableStringsText());
         pkg::writeTextFile(mDir / pkg::kFontFileName, "font bytes");
         pkg::writeTextFile(mDir / pkg::kFontLicenceName, "licence");
@@ -82,6 +84,23 @@ class ContentCheckTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(mDir); }
 
+    // a stand-in the check accepts for every name outside the level folders; the fixed files
+    // and the stage file are written over theirs with their real content
+    void writeStandIns() {
+        for (const pkg::RequiredName& name : pkg::requiredNames({})) {
+            const bool jpeg =
+                fs::path(name.entry.empty() ? name.path : name.entry).extension() == ".jpg";
+            const std::vector<unsigned char> bytes =
+                name.kind == pkg::ContentKind::Image
+                    ? (jpeg ? filled(64, 64, 0.6).encodeJpeg() : filled(64, 64, 0.6).encodePng())
+                    : std::vector<unsigned char>{'s', 't', 'a', 'n', 'd', '-', 'i', 'n'};
+            if (name.entry.empty()) {
+                pkg::writeFile(mDir / name.path, bytes);
+            } else {
+                pkg::writeEncryptedArchive(mDir / name.path, name.entry, bytes, kPassword);
+            }
+        }
+    }
     void writeStages(const std::vector<pkg::LevelRange>& ranges) {
         pkg::StageEntry stage;
         for (const pkg::LevelRange& range : ranges) {
@@ -233,7 +252,6 @@ TEST_F(ContentCheckTest, TheHintEnergyImageMustHaveSidesThatArePowersOfTwo) {
                           {"64 x 128", 64, 128, false},
                           {"172 x 172", 172, 172, true},
                           {"256 x 100", 256, 100, true}};
-    mInput.parts.interface = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         pkg::writeFile(mDir / "hint_energy.png", filled(c.width, c.height, 0.7).encodePng());

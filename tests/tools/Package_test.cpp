@@ -88,20 +88,17 @@ TEST_F(PackageTest, EveryArchiveOpensWithThePasswordAndNoOther) {
 
 TEST_F(PackageTest, PassesTheContentCheck) {
     const pkg::PackagePlan plan = pkg::packagePlan();
-    pkg::CheckInput input{mDir, packagePassword(mDir), plan.documents, plan.design, {}, plan.parts,
-                          2};
+    pkg::CheckInput input{mDir, packagePassword(mDir), plan.documents, plan.design, {}, 2};
     EXPECT_EQ(pkg::checkPackage(input), std::vector<std::string>{});
-    if (plan.parts.levels) {
-        // every level in a folder of its own, as the plan has it
-        const auto stages = pkg::parseStagesXml(text(mDir / "levels/stages.xml"));
-        ASSERT_EQ(stages.size(), plan.stages.size());
-        std::set<std::string> folders;
-        for (size_t s = 0; s < stages.size(); ++s) {
-            ASSERT_EQ(stages[s].levels.size(), 6u);
-            for (size_t l = 0; l < stages[s].levels.size(); ++l) {
-                EXPECT_EQ(stages[s].levels[l].location, plan.stages[s].levels[l].location);
-                EXPECT_TRUE(folders.insert(stages[s].levels[l].location).second);
-            }
+    // every level in a folder of its own, as the plan has it
+    const auto stages = pkg::parseStagesXml(text(mDir / "levels/stages.xml"));
+    ASSERT_EQ(stages.size(), plan.stages.size());
+    std::set<std::string> folders;
+    for (size_t s = 0; s < stages.size(); ++s) {
+        ASSERT_EQ(stages[s].levels.size(), 6u);
+        for (size_t l = 0; l < stages[s].levels.size(); ++l) {
+            EXPECT_EQ(stages[s].levels[l].location, plan.stages[s].levels[l].location);
+            EXPECT_TRUE(folders.insert(stages[s].levels[l].location).second);
         }
     }
 }

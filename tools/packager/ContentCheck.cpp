@@ -3,6 +3,7 @@
 #include "IconStrip.hpp"
 #include "ImageDecode.hpp"
 #include "LevelCheck.hpp"
+#include "RequiredNames.hpp"
 #include "ThreadPool.hpp"
 #include "common/Output.hpp"
 #include "tools/archive/PasswordArchive.hpp"
@@ -152,17 +153,15 @@ std::vector<StageEntry> parseStagesXml(const std::string& text) {
 std::vector<std::string> checkPackage(const CheckInput& input, std::vector<std::string>* warnings) {
     std::vector<std::string> violations;
     std::vector<StageEntry> stages;
-    if (input.parts.levels) {
-        try {
-            const auto bytes = readFile(input.packageDir / pf::kStageListPath);
-            stages = parseStagesXml(std::string(bytes.begin(), bytes.end()));
-        } catch (const std::exception& e) {
-            violations.push_back(e.what());
-        }
-        checkStages(stages, input, violations);
+    try {
+        const auto bytes = readFile(input.packageDir / pf::kStageListPath);
+        stages = parseStagesXml(std::string(bytes.begin(), bytes.end()));
+    } catch (const std::exception& e) {
+        violations.push_back(e.what());
     }
+    checkStages(stages, input, violations);
 
-    const std::vector<RequiredName> names = requiredNames(stages, input.parts);
+    const std::vector<RequiredName> names = requiredNames(stages);
     std::vector<std::string> nameViolations(names.size());
     {
         ThreadPool pool(input.jobs);
@@ -181,7 +180,7 @@ std::vector<std::string> checkPackage(const CheckInput& input, std::vector<std::
         }
     }
     // the levels' pixels are measured only over a package whose files are all there
-    if (input.parts.levels && namesSound) {
+    if (namesSound) {
         checkLevels(input, violations, warnings);
     }
     return violations;

@@ -23,7 +23,6 @@
 // items shrink and come closer in colour to their ground, and lists and cover do not shrink.
 
 #include "LevelPlan.hpp"
-#include "RequiredNames.hpp"
 #include "StagePlan.hpp"
 
 #include <filesystem>
@@ -56,8 +55,7 @@ struct CheckInput {
     std::vector<std::string> documents;        ///< carried item documents, by stage index
     std::vector<StageDesign> design;           ///< what was drawn, by stage index
     std::vector<std::vector<ItemFacts>> facts; ///< by level over all stages
-    RequiredParts parts;
-    unsigned jobs = 1; ///< threads for reading the archives
+    unsigned jobs = 1;                         ///< threads for reading the archives
     /// Where to write the table of every level's and item's measures and the stage averages.
     std::optional<std::filesystem::path> tableFile;
 };

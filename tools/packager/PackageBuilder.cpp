@@ -150,11 +150,8 @@ void submitLevelContent(Jobs& jobs, const CommandLine& line, const PackagePlan& 
 PackagePlan packagePlan() {
     PackagePlan plan;
     plan.documents.assign(kLevelDocuments, kLevelDocuments + kLevelDocumentCount);
-    plan.parts.levels = true;
     plan.design = designStages(plan.documents);
     plan.stages = stageEntries(plan.design);
-    plan.parts.interface = true;
-    plan.parts.sounds = true;
     return plan;
 }
 
@@ -165,7 +162,6 @@ bool buildPackage(const CommandLine& line) {
     std::printf("packager: building %s with %u threads\n", line.outDir.c_str(), jobs);
 
     const PackagePlan plan = packagePlan();
-    const RequiredParts parts = plan.parts;
 
     std::vector<std::string> failures;
     std::vector<std::vector<ItemFacts>> facts(plan.stages.size() * kLevelsPerStage);
@@ -185,7 +181,7 @@ bool buildPackage(const CommandLine& line) {
     }
 
     std::printf("packager: checking the package\n");
-    CheckInput check{line.outDir, line.password, plan.documents, plan.design, facts, parts, jobs};
+    CheckInput check{line.outDir, line.password, plan.documents, plan.design, facts, jobs};
     if (line.previewDir) {
         check.tableFile = *line.previewDir / kCheckTableName;
     }
@@ -198,7 +194,7 @@ bool buildPackage(const CommandLine& line) {
         std::fprintf(stderr, "packager: check: %s\n", violation.c_str());
     }
     // the level previews show a failed check's levels too, so its breaches can be seen
-    if (line.previewDir && parts.levels) {
+    if (line.previewDir) {
         std::printf("packager: writing the preview to %s\n", line.previewDir->c_str());
         writePreview(PreviewInput{line.outDir, line.password, *line.previewDir, plan.design}, jobs);
     }
@@ -208,7 +204,7 @@ bool buildPackage(const CommandLine& line) {
     }
     // last, over the checked files, so that the lists name exactly what is installed
     manifest::writeManifests(line.outDir);
-    if (line.previewDir && parts.interface) {
+    if (line.previewDir) {
         ui::writeContactSheet(line.outDir, line.fontPath, *line.previewDir / "interface.png");
     }
     const double seconds =

@@ -1,12 +1,11 @@
 #pragma once
-// Builds the whole application package: the fixed files, the level content (when the scenery
-// library is linked), the interface images and the sounds (when their libraries are linked),
-// all as jobs of one thread pool; then runs the content check and, on request, the preview.
+// Builds the whole application package: the fixed files, the level content, the interface
+// images and the sounds, all as jobs of one thread pool; then runs the content check and, on
+// request, the preview.
 
 #include "CommandLine.hpp"
 #include "ContentCheck.hpp"
 #include "LevelPlan.hpp"
-#include "RequiredNames.hpp"
 #include "StagePlan.hpp"
 
 #include <string>
@@ -16,7 +15,6 @@ namespace pkg {
 
 /// What the package holds, worked out before anything is drawn.
 struct PackagePlan {
-    RequiredParts parts;                ///< the parts this packager was built with
     std::vector<std::string> documents; ///< the carried item documents
     std::vector<StageDesign> design;    ///< every stage's levels and items
     std::vector<StageEntry> stages;     ///< the stage file's entries

@@ -60,16 +60,13 @@ std::vector<RequiredName> levelFolderNames(const std::string& location) {
     return names;
 }
 
-std::vector<RequiredName> requiredNames(const std::vector<StageEntry>& stages,
-                                        RequiredParts parts) {
+std::vector<RequiredName> requiredNames(const std::vector<StageEntry>& stages) {
     std::vector<RequiredName> names = {{kStringsFileName, "", ContentKind::Other},
                                        {kFontFileName, "", ContentKind::Other},
                                        {kFontLicenceName, "", ContentKind::Other},
                                        {kProgressTemplateName, "", ContentKind::Other},
-                                       {pf::kPackageConfigName, "", ContentKind::Other}};
-    if (parts.levels) {
-        names.push_back({pf::kStageListPath, "", ContentKind::Other});
-    }
+                                       {pf::kPackageConfigName, "", ContentKind::Other},
+                                       {pf::kStageListPath, "", ContentKind::Other}};
     std::set<std::string> locations;
     for (const StageEntry& stage : stages) {
         for (const StageLevel& level : stage.levels) {
@@ -81,20 +78,15 @@ std::vector<RequiredName> requiredNames(const std::vector<StageEntry>& stages,
             }
         }
     }
-    if (parts.interface) {
-        for (const char* file : kInterfaceFiles) {
-            names.push_back(
-                {file, "", isImageName(file) ? ContentKind::Image : ContentKind::Other});
-        }
-        for (const char* archive : kBackgroundArchives) {
-            names.push_back(
-                {std::string(archive) + ".bn", std::string(archive) + ".jpg", ContentKind::Image});
-        }
+    for (const char* file : kInterfaceFiles) {
+        names.push_back({file, "", isImageName(file) ? ContentKind::Image : ContentKind::Other});
     }
-    if (parts.sounds) {
-        for (const char* file : kSoundFiles) {
-            names.push_back({file, "", ContentKind::Other});
-        }
+    for (const char* archive : kBackgroundArchives) {
+        names.push_back(
+            {std::string(archive) + ".bn", std::string(archive) + ".jpg", ContentKind::Image});
+    }
+    for (const char* file : kSoundFiles) {
+        names.push_back({file, "", ContentKind::Other});
     }
     return names;
 }

@@ -22,16 +22,8 @@ struct RequiredName {
     ContentKind kind = ContentKind::Other;
 };
 
-/// Which producers' files to demand beside the fixed files: only the parts the packager was
-/// built with.
-struct RequiredParts {
-    bool levels = false; ///< the stage file and the level folders
-    bool interface = false;
-    bool sounds = false;
-};
-
 /// The names the game uses with the given stages.
-std::vector<RequiredName> requiredNames(const std::vector<StageEntry>& stages, RequiredParts parts);
+std::vector<RequiredName> requiredNames(const std::vector<StageEntry>& stages);
 /// The archive entry names of one location's folder, "levels/<location>/".
 std::vector<RequiredName> levelFolderNames(const std::string& location);
 
