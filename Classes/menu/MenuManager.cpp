@@ -106,7 +106,11 @@ void MenuManager::showMenu(std::uint32_t id) {
     mBottomSceneMenu->update();
     overlay->show();
     Rectangle* dimming = mMenuManager->mDimmingLayer;
-    if (!dimming->getParent()) {
+    if (dimming->getParent() != container) {
+        // still dimming a screen that was left with an overlay open: it comes along
+        if (dimming->getParent()) {
+            dimming->removeFromParentAndCleanup(false);
+        }
         container->addChild(dimming, kDimmingZ, kDimmingTag);
     }
     if (eng::Node* open = container->getChildByTag(kOverlayTag)) {

@@ -125,6 +125,23 @@ TEST_F(GlMenuManager, EnteringAScreenEmptiesTheStackAndShowingRefreshesTheBar) {
         << "the toggle shows the stored preference when an overlay opens";
 }
 
+// A screen left with an overlay open (its entry empties the stack without closing it): the
+// next screen's overlay brings the overlay and its dimming layer over, and the old screen
+// keeps neither.
+TEST_F(GlMenuManager, AnOverlayLeftOpenInAnOldScreenComesOverWithItsDimming) {
+    bind();
+    MenuManager::showMenu(1);
+    eng::RefPtr<RecordingScreen> next(RecordingScreen::create());
+    harness->root->addChild(next);
+    MenuManager::initialize(next.get());
+    MenuManager::showMenu(1);
+    EXPECT_EQ(screen->container->getChildrenCount(), 0u) << "the old screen keeps nothing";
+    EXPECT_EQ(MenuManager::mMenuManager->getDimmingLayer()->getParent(), next->container);
+    EXPECT_EQ(MenuManager::menuById(1)->getParent(), next->container);
+    MenuManager::hideMenu();
+    EXPECT_EQ(next->container->getChildrenCount(), 0u) << "closing takes both away";
+}
+
 TEST_F(GlMenuManager, GameActionsOnAnotherScreenOnlyCloseWhereTheyShould) {
     bind();
     MenuManager::showMenu(0);
