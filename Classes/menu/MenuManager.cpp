@@ -23,14 +23,23 @@ constexpr eng::Color4B kDimming{0, 0, 0, 127};
 
 } // namespace
 
+bool MenuManager::mSetUpFailed = false;
+
 void MenuManager::initialize() {
     MenuContainer::reset();
-    if (mMenuManager) {
+    // a package that failed once fails again: each screen entry retrying would only make
+    // (and lose) another bar
+    if (mMenuManager || mSetUpFailed) {
         return;
     }
     MenuManager* manager = new MenuManager();
     if (!manager->init()) {
         manager->release();
+        if (mBottomSceneMenu) {
+            mBottomSceneMenu->release();
+            mBottomSceneMenu = nullptr;
+        }
+        mSetUpFailed = true;
         return;
     }
     mMenuManager = manager;
@@ -59,6 +68,7 @@ bool MenuManager::init() {
 
 void MenuManager::shutdown() {
     MenuContainer::reset();
+    mSetUpFailed = false;
     if (mMenuManager) {
         mMenuManager->release();
         mMenuManager = nullptr;
@@ -106,7 +116,11 @@ void MenuManager::showMenu(std::uint32_t id) {
     mBottomSceneMenu->update();
     overlay->show();
     Rectangle* dimming = mMenuManager->mDimmingLayer;
-    if (!dimming->getParent()) {
+    if (dimming->getParent() != container) {
+        // still dimming a screen that was left with an overlay open: it comes along
+        if (dimming->getParent()) {
+            dimming->removeFromParentAndCleanup(false);
+        }
         container->addChild(dimming, kDimmingZ, kDimmingTag);
     }
     if (eng::Node* open = container->getChildByTag(kOverlayTag)) {

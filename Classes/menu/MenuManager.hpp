@@ -37,9 +37,13 @@ class MenuManager : public eng::Ref {
     static MenuManager* mMenuManager;
     /// The shared bottom bar, its menu inside the dimming layer; retained.
     static BottomSceneMenu* mBottomSceneMenu;
+    /// True once a set-up failed: it is not tried again until `shutdown`, and what it made
+    /// is let go.
+    static bool mSetUpFailed;
 
     /// Empties the stack; the first call also creates the manager, the dimming layer, the
-    /// bottom bar and both overlays (the bar first: the overlays' layout reads it).
+    /// bottom bar and both overlays (the bar first: the overlays' layout reads it). A set-up
+    /// that fails lets go of what it made and is not tried again until `shutdown`.
     static void initialize();
     /// Empties the stack and binds the overlays to `sceneDelegate`; with no manager or a
     /// null delegate, `initialize()`.

@@ -2,11 +2,16 @@
 #include "Classes/menu/PauseMenu.hpp"
 #include "Classes/scene/MenuItemToggle.hpp"
 #include "Classes/scene/Rectangle.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/scene/Menu.hpp"
 #include "tests/game/RecordingWriter.hpp"
 #include "tests/game/menu/GlMenuFixture.hpp"
+#include "tests/support/TempDir.hpp"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 using namespace menus_test;
@@ -123,6 +128,49 @@ TEST_F(GlMenuManager, EnteringAScreenEmptiesTheStackAndShowingRefreshesTheBar) {
     MenuManager::showMenu(1);
     EXPECT_EQ(MenuManager::bottomMenu()->getSoundMenuItem()->getSelectedIndex(), 1u)
         << "the toggle shows the stored preference when an overlay opens";
+}
+
+// Without the panel picture the set-up fails once: what it made is let go, and later screen
+// entries neither retry it nor make another bar.
+TEST_F(GlMenuManager, AFailedSetUpRunsOnceAndKeepsNothing) {
+    MenuManager::shutdown();
+    TempDir mirror;
+    const std::filesystem::path package = eng::FileUtils::getInstance().getPackageRoot();
+    for (const auto& entry : std::filesystem::directory_iterator(package)) {
+        if (entry.path().filename() != "menu_background.png") {
+            std::filesystem::create_symlink(entry.path(), std::filesystem::path(mirror.path()) /
+                                                              entry.path().filename());
+        }
+    }
+    eng::FileUtils::getInstance().setPackageRoot(mirror.path());
+    eng::TextureCache::getInstance().removeAllTextures();
+    for (int entry = 0; entry < 3; ++entry) {
+        SCOPED_TRACE("screen entry " + std::to_string(entry));
+        MenuManager::initialize(screen.get());
+        EXPECT_EQ(MenuManager::mMenuManager, nullptr);
+        EXPECT_EQ(MenuManager::bottomMenu(), nullptr) << "no bar kept or made anew";
+        MenuManager::showMenu(1);
+        EXPECT_EQ(screen->container->getChildrenCount(), 0u);
+    }
+    eng::FileUtils::getInstance().setPackageRoot(package.string());
+    MenuManager::shutdown();
+}
+
+// A screen left with an overlay open (its entry empties the stack without closing it): the
+// next screen's overlay brings the overlay and its dimming layer over, and the old screen
+// keeps neither.
+TEST_F(GlMenuManager, AnOverlayLeftOpenInAnOldScreenComesOverWithItsDimming) {
+    bind();
+    MenuManager::showMenu(1);
+    eng::RefPtr<RecordingScreen> next(RecordingScreen::create());
+    harness->root->addChild(next);
+    MenuManager::initialize(next.get());
+    MenuManager::showMenu(1);
+    EXPECT_EQ(screen->container->getChildrenCount(), 0u) << "the old screen keeps nothing";
+    EXPECT_EQ(MenuManager::mMenuManager->getDimmingLayer()->getParent(), next->container);
+    EXPECT_EQ(MenuManager::menuById(1)->getParent(), next->container);
+    MenuManager::hideMenu();
+    EXPECT_EQ(next->container->getChildrenCount(), 0u) << "closing takes both away";
 }
 
 TEST_F(GlMenuManager, GameActionsOnAnotherScreenOnlyCloseWhereTheyShould) {
