@@ -11,12 +11,13 @@ trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 font=font/helveticaneueltstdbd.ttf
 
-# The offset of table TAG in the TrueType FILE.
+# The offset of table TAG in the TrueType FILE. dd runs without the sanitizer runtime that a
+# sanitizer build preloads for the JVM: its aligned allocation trips it.
 table_offset() {
     local count i
     count=$((16#$(od -An -tx1 -j4 -N2 "$1" | tr -d ' \n')))
     for ((i = 0; i < count; i++)); do
-        if [ "$(dd if="$1" bs=1 skip=$((12 + 16 * i)) count=4 2>/dev/null)" = "$2" ]; then
+        if [ "$(env -u LD_PRELOAD dd if="$1" bs=1 skip=$((12 + 16 * i)) count=4 2>/dev/null)" = "$2" ]; then
             echo $((16#$(od -An -tx1 -j $((12 + 16 * i + 8)) -N4 "$1" | tr -d ' \n')))
             return
         fi
@@ -29,7 +30,7 @@ table_offset() {
 damage() {
     case "$1" in
     font-negative-ascender) # two bytes of hhea: the ascender becomes -32000
-        printf '\x83\x00' | dd of="$2/$font" bs=1 seek=$(($(table_offset "$2/$font" hhea) + 4)) \
+        printf '\x83\x00' | env -u LD_PRELOAD dd of="$2/$font" bs=1 seek=$(($(table_offset "$2/$font" hhea) + 4)) \
             conv=notrunc 2>/dev/null ;;
     png-huge-chunk) # 78 bytes: star.png's header, then a text chunk claiming 1.4 GB
         head -c 33 "$package/star.png" >"$2/star.png"

@@ -206,7 +206,9 @@ free_space_damage() {
     [ "$(od -An -tx1 -j 4096 -N 1 "$db" | tr -d ' ')" = 0d ] || fail "page 2 is no table leaf"
     local block=$((16#$(od -An -tx1 -j 4097 -N 2 "$db" | tr -d ' ')))
     [ "$block" -gt 0 ] || fail "the deleted rows left no free block"
-    printf '\377' | dd of="$db" bs=1 seek=$((4096 + block + 2)) conv=notrunc status=none
+    # without the sanitizer runtime that a sanitizer build preloads for the JVM: dd's aligned
+    # allocation trips it
+    printf '\377' | env -u LD_PRELOAD dd of="$db" bs=1 seek=$((4096 + block + 2)) conv=notrunc status=none
     [ "$(sqlite3 "$db" 'select count(*) from hidden_objects')" = 189 ] ||
         fail "the damage does not hide from a read"
     printf 'wait 10\ntap 400 150\nwait 90\nfind-all\nwait 150\nquit\n' >"$dir/script.txt"
