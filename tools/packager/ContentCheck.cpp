@@ -149,7 +149,7 @@ std::vector<StageEntry> parseStagesXml(const std::string& text) {
     return stages;
 }
 
-std::vector<std::string> checkPackage(const CheckInput& input, std::vector<std::string>* warnings) {
+std::vector<std::string> checkPackage(const CheckInput& input) {
     std::vector<std::string> violations;
     std::vector<StageEntry> stages;
     if (input.parts.levels) {
@@ -182,7 +182,7 @@ std::vector<std::string> checkPackage(const CheckInput& input, std::vector<std::
     }
     // the levels' pixels are measured only over a package whose files are all there
     if (input.parts.levels && namesSound) {
-        checkLevels(input, violations, warnings);
+        checkLevels(input, violations);
     }
     return violations;
 }
