@@ -127,9 +127,7 @@ class ContentCheckTest : public ::testing::Test {
 } // namespace
 
 TEST_F(ContentCheckTest, SoundPackagePasses) {
-    std::vector<std::string> warnings;
-    EXPECT_EQ(pkg::checkPackage(mInput, &warnings), std::vector<std::string>{});
-    EXPECT_EQ(warnings, std::vector<std::string>{});
+    EXPECT_EQ(pkg::checkPackage(mInput), std::vector<std::string>{});
 }
 
 TEST_F(ContentCheckTest, EachFaultIsReported) {
@@ -139,7 +137,6 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
         std::function<void()> spoil;
         std::string expected;    ///< part of the violation line
         std::string detail = ""; ///< and another part of it
-        bool warning = false;    ///< listed as a warning rather than a violation
     };
     const std::vector<Fault> faults = {
         {"range past item 20",
@@ -201,7 +198,7 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
              cairo_fill(picture.cr());
              writeBackground(picture);
          },
-         "item 3 (", "plain", true},
+         "item 3 (", "plain"},
         {"more covered than the level allows", [&] { mInput.facts[0][2].coveredShare = 0.3; },
          "item 2 (", "30 % covered"},
         {"a sliver to tap",
@@ -228,16 +225,14 @@ TEST_F(ContentCheckTest, EachFaultIsReported) {
         SCOPED_TRACE(fault.label);
         SetUp();
         fault.spoil();
-        std::vector<std::string> warnings;
-        const auto violations = pkg::checkPackage(mInput, &warnings);
+        const auto violations = pkg::checkPackage(mInput);
         bool found = false;
-        for (const std::string& v : fault.warning ? warnings : violations) {
+        for (const std::string& v : violations) {
             found = found || (v.find(fault.expected) != std::string::npos &&
                               v.find(fault.detail) != std::string::npos);
         }
         EXPECT_TRUE(found) << "expected \"" << fault.expected << "\" and \"" << fault.detail
-                           << "\" among "
-                           << ::testing::PrintToString(fault.warning ? warnings : violations);
+                           << "\" among " << ::testing::PrintToString(violations);
     }
 }
 

@@ -1,9 +1,11 @@
 // The package the app_package target built, and two fresh builds of the real packager.
 
 #include "ContentCheck.hpp"
+#include "LevelArt.hpp"
 #include "LocalizedStrings.hpp"
 #include "PackageBuilder.hpp"
 #include "ProgressTemplate.hpp"
+#include "ThreadPool.hpp"
 #include "common/Output.hpp"
 #include "tools/packageformat/PackageConfig.hpp"
 
@@ -88,7 +90,31 @@ TEST_F(PackageTest, EveryArchiveOpensWithThePasswordAndNoOther) {
 
 TEST_F(PackageTest, PassesTheContentCheck) {
     const pkg::PackagePlan plan = pkg::packagePlan();
-    pkg::CheckInput input{mDir, packagePassword(mDir), plan.documents, plan.design, {}, 2};
+    // the light of every level, as the builder knew it: a dim level's ground is judged
+    // against its light, which its pixels alone do not tell
+    std::vector<std::vector<pkg::ItemFacts>> facts;
+    for (const pkg::StageDesign& stage : plan.design) {
+        for (const pkg::LevelDesign& level : stage.levels) {
+            facts.emplace_back(level.items.size());
+        }
+    }
+    {
+        pkg::ThreadPool pool(4);
+        size_t number = 0;
+        for (const pkg::StageDesign& stage : plan.design) {
+            for (const pkg::LevelDesign& level : stage.levels) {
+                pool.submit(level.folder, [&level, &levelFacts = facts[number++]] {
+                    const double light = pkg::paintLevel(level).light.brightness;
+                    for (pkg::ItemFacts& item : levelFacts) {
+                        item.brightness = light;
+                    }
+                });
+            }
+        }
+        ASSERT_EQ(pool.wait(), std::vector<std::string>{});
+    }
+    pkg::CheckInput input{mDir, packagePassword(mDir), plan.documents, plan.design, facts,
+                          2,    std::nullopt};
     EXPECT_EQ(pkg::checkPackage(input), std::vector<std::string>{});
     // every level in a folder of its own, as the plan has it
     const auto stages = pkg::parseStagesXml(text(mDir / "levels/stages.xml"));

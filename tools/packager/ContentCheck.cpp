@@ -150,7 +150,7 @@ std::vector<StageEntry> parseStagesXml(const std::string& text) {
     return stages;
 }
 
-std::vector<std::string> checkPackage(const CheckInput& input, std::vector<std::string>* warnings) {
+std::vector<std::string> checkPackage(const CheckInput& input) {
     std::vector<std::string> violations;
     std::vector<StageEntry> stages;
     try {
@@ -181,7 +181,7 @@ std::vector<std::string> checkPackage(const CheckInput& input, std::vector<std::
     }
     // the levels' pixels are measured only over a package whose files are all there
     if (namesSound) {
-        checkLevels(input, violations, warnings);
+        checkLevels(input, violations);
     }
     return violations;
 }

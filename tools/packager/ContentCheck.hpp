@@ -17,8 +17,7 @@
 //   2 on 0..255, in daylight: a dimmer level's gradient is taken over its light's brightness,
 //   since the dark flattens every ground alike), let alone stand out there (80th-percentile
 //   colour distance to the ring's mean over 100 with a plain ring: named apart as the worst
-//   case); on the first stage, whose positions are fixed, such an item is listed as a warning
-//   for the painter of its location rather than failing the check;
+//   case);
 // and per stage the averages grow harder: from each third of the stages to the next the
 // items shrink and come closer in colour to their ground, and lists and cover do not shrink.
 
@@ -71,9 +70,7 @@ struct ItemMeasure {
 
 /// The stages of a stage file's text; throws std::runtime_error when it does not parse.
 std::vector<StageEntry> parseStagesXml(const std::string& text);
-/// Every violation found, one readable line each; empty when the package is sound. Warnings
-/// (see above) go to warnings when given.
-std::vector<std::string> checkPackage(const CheckInput& input,
-                                      std::vector<std::string>* warnings = nullptr);
+/// Every violation found, one readable line each; empty when the package is sound.
+std::vector<std::string> checkPackage(const CheckInput& input);
 
 } // namespace pkg

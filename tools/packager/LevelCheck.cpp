@@ -21,7 +21,6 @@ namespace {
 struct LevelResult {
     std::vector<ItemMeasure> items;
     std::vector<std::string> violations;
-    std::vector<std::string> warnings;
     std::string table;
 };
 
@@ -176,10 +175,8 @@ LevelResult measureLevel(const CheckInput& input, const StageDesign& stage,
                                                         : "on plain ground (gradient ") +
                      fixed(m.ringGradient, 2) + ", distance " + fixed(m.distance, 0) + ")";
         }
-        // listed for the location's painter: where its places leave no busy ground (the
-        // first stage's fixed positions, plain sand and snow) the design cannot move them
         if (!ground.empty()) {
-            result.warnings.push_back(label + ": " + ground);
+            breach(ground);
         }
         const bool listed =
             static_cast<int>(id) >= level.range.start && static_cast<int>(id) <= level.range.end;
@@ -202,8 +199,7 @@ struct Averages {
 
 } // namespace
 
-void checkLevels(const CheckInput& input, std::vector<std::string>& violations,
-                 std::vector<std::string>* warnings) {
+void checkLevels(const CheckInput& input, std::vector<std::string>& violations) {
     std::vector<const LevelDesign*> levels;
     std::vector<size_t> stageOf;
     for (size_t s = 0; s < input.design.size(); ++s) {
@@ -236,10 +232,6 @@ void checkLevels(const CheckInput& input, std::vector<std::string>& violations,
         table += results[i].table;
         violations.insert(violations.end(), results[i].violations.begin(),
                           results[i].violations.end());
-        if (warnings) {
-            warnings->insert(warnings->end(), results[i].warnings.begin(),
-                             results[i].warnings.end());
-        }
         const LevelDesign& level = *levels[i];
         Averages& a = averages[stageOf[i]];
         a.listLength += level.range.end - level.range.start + 1;

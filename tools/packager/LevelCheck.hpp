@@ -11,9 +11,7 @@
 namespace pkg {
 
 /// Measures every level of input.design read back from the package, adds a line per breach
-/// to violations (and per warning to warnings, when given) and writes the table to
-/// input.tableFile when set.
-void checkLevels(const CheckInput& input, std::vector<std::string>& violations,
-                 std::vector<std::string>* warnings);
+/// to violations and writes the table to input.tableFile when set.
+void checkLevels(const CheckInput& input, std::vector<std::string>& violations);
 
 } // namespace pkg

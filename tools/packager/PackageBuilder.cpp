@@ -181,15 +181,12 @@ bool buildPackage(const CommandLine& line) {
     }
 
     std::printf("packager: checking the package\n");
-    CheckInput check{line.outDir, line.password, plan.documents, plan.design, facts, jobs};
+    CheckInput check{line.outDir, line.password, plan.documents, plan.design,
+                     facts,       jobs,          std::nullopt};
     if (line.previewDir) {
         check.tableFile = *line.previewDir / kCheckTableName;
     }
-    std::vector<std::string> warnings;
-    const std::vector<std::string> violations = checkPackage(check, &warnings);
-    for (const std::string& warning : warnings) {
-        std::printf("packager: check: warning: %s\n", warning.c_str());
-    }
+    const std::vector<std::string> violations = checkPackage(check);
     for (const std::string& violation : violations) {
         std::fprintf(stderr, "packager: check: %s\n", violation.c_str());
     }

@@ -317,6 +317,17 @@ void paintGarden(SceneCanvas& canvas) {
     }
     hills(cr, kW, 400, 14, kH, brush.leaf(hex(0x7ab85a)), brush.leaf(hex(0x3f7a2e)), rng);
     steppedWall(cr, rng);
+    {
+        // greenery spilling over the hanging basket's rim and trailing below it, so what
+        // rests in the basket sits among leaves rather than against the bare wall
+        Rng trail(17);
+        const Rgb green = brush.leaf(hex(0x4a8a3a));
+        foliage(cr, 770, kBasketY - 2, 12, 9, shade(green, -0.1), mood.lightX, trail);
+        foliage(cr, 852, kBasketY - 2, 12, 9, shade(green, -0.15), mood.lightX, trail);
+        for (double x : {772.0, 786.0, 812.0, 834.0, 850.0}) {
+            vine(cr, x, kBasketY + 2, trail.range(46, 80), green, trail);
+        }
+    }
     cottage(brush);
     // the lawn
     cairo_rectangle(cr, 0, kLawnY, kW, kH - kLawnY);
