@@ -80,7 +80,7 @@ int listLength(double difficulty) {
 }
 
 int coveredSlots(int stage) {
-    return stage < 2 ? 0 : static_cast<int>(std::lround(12.0 * (stage - 1) / (kStageCount - 2)));
+    return stage < 2 ? 0 : static_cast<int>(std::lround(16.0 * (stage - 1) / (kStageCount - 2)));
 }
 
 bool kindFits(int kind, art::PlaceKind place) {

@@ -33,7 +33,7 @@ double coverLimit(double difficulty);
 /// How many items a level of that difficulty lists (5 first, 12 last).
 int listLength(double difficulty);
 /// How many of a stage's 21 slots its design puts partly behind the foreground (none in the
-/// first two stages, up to 12 in the last).
+/// first two stages, up to 16 in the last).
 int coveredSlots(int stage);
 
 struct LevelItem {

@@ -110,6 +110,13 @@ void coverTuft(Brush& brush, double x, double baseY, double width, double height
                std::uint32_t seed);
 /// A single leaf from its stem at (x, y), pointing along angle, in picture and cover.
 void coverLeaf(Brush& brush, double x, double y, double length, double angle, Rgb green);
+/// What stands at the front edge of a resting line and hides part of what rests behind it.
+enum class FrontPiece { Jar, Books, Leaves };
+/// Low foreground pieces along the front of every resting line and clutter zone of places,
+/// spaced so that some spots lie partly behind one and others stay clear: in picture and
+/// cover, at the same pixels in every variant. tint colours the pieces.
+void coverFront(Brush& brush, const std::vector<Place>& places, FrontPiece piece, Rgb tint,
+                std::uint32_t seed);
 /// Depth of a spot on open ground, from how far down the picture it lies: 1 at the bottom
 /// edge down to far at the horizon.
 double groundDepth(double y, double horizonY, double far);

@@ -191,6 +191,92 @@ void coverTuft(Brush& b, double x, double baseY, double width, double height, Rg
     }
 }
 
+namespace {
+
+// a squat jar with a lid, its base on (x, baseY)
+void frontJar(Brush& b, double x, double baseY, double w, double h, Rgb tint, Rng& rng) {
+    cairo_t* cr = b.cr;
+    const Rgb body = shade(tint, rng.range(-0.2, 0.15));
+    roundedRect(cr, x, baseY - h, w, h, w * 0.2);
+    fillLinear(cr, x, 0, x + w, 0, shade(body, 0.25), shade(body, -0.3));
+    b.coverFill();
+    cairo_rectangle(cr, x + w * 0.12, baseY - h - h * 0.16, w * 0.76, h * 0.18);
+    setColor(cr, shade(body, -0.45));
+    b.coverFill();
+    // a paper label and a highlight, so the jar reads as glass or glaze
+    cairo_rectangle(cr, x + w * 0.2, baseY - h * 0.66, w * 0.6, h * 0.3);
+    setColor(cr, shade(hex(0xe8dcc0), rng.range(-0.2, 0)), 0.85);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x + w * 0.14, baseY - h * 0.9, w * 0.08, h * 0.7);
+    setColor(cr, hex(0xffffff), 0.25);
+    cairo_fill(cr);
+}
+
+// two or three books lying one on another, the lowest on baseY
+void frontBooks(Brush& b, double x, double baseY, double w, double h, Rgb tint, Rng& rng) {
+    cairo_t* cr = b.cr;
+    const int count = 2 + static_cast<int>(rng.below(2));
+    const double thick = h / count;
+    double y = baseY;
+    for (int i = 0; i < count; ++i) {
+        const double inset = rng.range(0, w * 0.15), bw = w - inset - rng.range(0, w * 0.12);
+        const Rgb cloth = shade(mix(tint, hex(0x8a3a2a), rng.range(0, 0.6)), rng.range(-0.3, 0.1));
+        cairo_rectangle(cr, x + inset, y - thick, bw, thick);
+        fillLinear(cr, 0, y - thick, 0, y, shade(cloth, 0.2), shade(cloth, -0.3));
+        b.coverFill();
+        // the pages' edge along the spine's side
+        cairo_rectangle(cr, x + inset + bw - 3, y - thick + 1.5, 2, thick - 3);
+        setColor(cr, hex(0xe8e0c8), 0.8);
+        cairo_fill(cr);
+        y -= thick;
+    }
+}
+
+// a low spray of leaves rising from baseY
+void frontLeaves(Brush& b, double x, double baseY, double w, double h, Rgb tint, Rng& rng) {
+    for (int i = 0; i < 5; ++i) {
+        const double angle = -M_PI / 2 + rng.range(-0.9, 0.9);
+        coverLeaf(b, x + w * (0.2 + 0.6 * rng.next()), baseY + 2, h * rng.range(0.8, 1.1), angle,
+                  shade(tint, rng.range(-0.2, 0.15)));
+    }
+}
+
+} // namespace
+
+void coverFront(Brush& b, const std::vector<Place>& places, FrontPiece piece, Rgb tint,
+                std::uint32_t seed) {
+    // wider than the largest item plus a leaf's reach sideways
+    constexpr double kFreeStretch = 72;
+    Rng rng(seed);
+    for (const Place& place : places) {
+        // jars stand on shelves and tables, never about the floor
+        if (place.kind == PlaceKind::Hook ||
+            (piece == FrontPiece::Jar && std::string(place.name).rfind("floor", 0) == 0)) {
+            continue;
+        }
+        // a piece about a third as tall as what rests there, one every second item's width
+        const double unit = 50 * place.depth;
+        const double w = unit * rng.range(0.5, 0.65), h = unit * rng.range(0.34, 0.44);
+        const double step = unit * rng.range(1.6, 2.1);
+        // the line's first stretch stays free, so each keeps a spot nothing covers
+        for (double x = place.x0 + kFreeStretch + rng.range(0, 0.5) * unit; x + w < place.x1;
+             x += step) {
+            const double baseY = place.y + 2;
+            switch (piece) {
+            case FrontPiece::Jar:
+                frontJar(b, x, baseY, w * 0.8, h * 1.1, tint, rng);
+                break;
+            case FrontPiece::Books:
+                frontBooks(b, x, baseY, w * 1.2, h * 0.8, tint, rng);
+                break;
+            case FrontPiece::Leaves:
+                frontLeaves(b, x, baseY, w, h * 1.2, tint, rng);
+                break;
+            }
+        }
+    }
+}
+
 void coverLeaf(Brush& b, double x, double y, double length, double angle, Rgb green) {
     cairo_t* cr = b.cr;
     cairo_save(cr);

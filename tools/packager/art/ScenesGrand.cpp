@@ -302,6 +302,7 @@ void paintWorkshop(SceneCanvas& canvas) {
         setColor(cr, shade(hex(0xc8a870), -0.1 * r));
         cairo_stroke(cr);
     }
+    coverFront(brush, workshopPlaces(), FrontPiece::Jar, hex(0x7a8a8a), 305);
     vignette(cr, kW, kH, 0.55);
     brush.finish();
 }
@@ -372,6 +373,7 @@ void paintGreenhouse(SceneCanvas& canvas) {
     for (int i = 0; i < 4; ++i) {
         brush.lamp(150 + i * 300, 250, 110, hex(0xffd890));
     }
+    coverFront(brush, greenhousePlaces(), FrontPiece::Leaves, brush.leaf(hex(0x4a8a3a)), 310);
     vignette(cr, kW, kH, 0.4);
     brush.finish();
 }
@@ -517,6 +519,7 @@ void paintCastleHall(SceneCanvas& canvas) {
         candleLight(cr, 490 + i * 44, 118 + (i % 2) * 6, 22);
     }
     grain(cr, 0, 0, kW, kH, 0.25, 2.0);
+    coverFront(brush, castleHallPlaces(), FrontPiece::Jar, hex(0x8a7a5a), 307);
     vignette(cr, kW, kH, 0.6);
     brush.finish();
 }

@@ -271,6 +271,7 @@ void paintKitchen(SceneCanvas& canvas) {
         cairo_fill(cr);
     }
     lightShaft(cr, 100, 80, 200, 500, 720, 500, 0.14);
+    coverFront(brush, kitchenPlaces(), FrontPiece::Jar, hex(0xb87a4a), 303);
     vignette(cr, kW, kH, 0.45);
     brush.finish();
 }
@@ -429,6 +430,7 @@ void paintAttic(SceneCanvas& canvas) {
     }
     cairo_stroke(cr);
     grain(cr, 0, 0, kW, kH, 0.3, 2.0);
+    coverFront(brush, atticPlaces(), FrontPiece::Books, hex(0x7a6a50), 308);
     vignette(cr, kW, kH, 0.7);
     brush.finish();
 }
@@ -501,6 +503,7 @@ void paintLibrary(SceneCanvas& canvas) {
     clutter(cr, 560, 554, 140, 0.7, looks);
     pottedPlant(cr, 200, 760, 120, hex(0x8a4a2a), hex(0x3f7a32), -1, rng);
     glow(cr, 720, 500, 300, hex(0xffb050), 0.15);
+    coverFront(brush, libraryPlaces(), FrontPiece::Books, hex(0x6a3a2a), 306);
     vignette(cr, kW, kH, 0.65);
     brush.finish();
 }
@@ -585,6 +588,7 @@ void paintBedroom(SceneCanvas& canvas) {
     cairo_fill(cr);
     brush.coverEnd();
     lightShaft(cr, 100, 100, 200, 440, 700, 480, 0.15);
+    coverFront(brush, bedroomPlaces(), FrontPiece::Books, hex(0x5a6a8a), 304);
     vignette(cr, kW, kH, 0.45);
     brush.finish();
 }

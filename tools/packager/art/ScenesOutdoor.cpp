@@ -340,6 +340,7 @@ void paintForest(SceneCanvas& canvas) {
     coverLeaf(brush, 1060, 752, 44, -2.2, frond);
     coverTuft(brush, 520, 792, 28, 40, frond, 241);
     coverTuft(brush, 140, 600, 22, 30, frond, 242);
+    coverFront(brush, forestPlaces(), FrontPiece::Leaves, brush.leaf(hex(0x4a7a32)), 302);
     vignette(cr, kW, kH, 0.6);
     brush.finish();
 }

@@ -549,6 +549,7 @@ void paintMarket(SceneCanvas& canvas) {
     if (!mood.night) {
         lightShaft(cr, 900, 0, 240, 500, 800, -500, 0.1);
     }
+    coverFront(brush, marketPlaces(), FrontPiece::Leaves, brush.leaf(hex(0x5a8a3a)), 309);
     vignette(cr, kW, kH, 0.4);
     brush.finish();
 }
@@ -857,6 +858,7 @@ void paintStation(SceneCanvas& canvas) {
     if (!mood.night) {
         lightShaft(cr, 200, 0, 160, 400, 800, 300, 0.12);
     }
+    coverFront(brush, stationPlaces(), FrontPiece::Books, hex(0x8a6a44), 301);
     vignette(cr, kW, kH, 0.5);
     brush.finish();
 }
