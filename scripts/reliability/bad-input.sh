@@ -8,7 +8,9 @@
 #   scripts/reliability/bad-input.sh [--ci|--full] [PRESET] [SEED]   (PRESET default: debug)
 # Default: every damage (missing, empty, truncated, random) of one file of each kind, and
 # every data-directory case. --ci: one damage per file kind, in turn. --full: every damage
-# of every file in package.list. Random bytes come from SEED (default 1).
+# of every file in package.list and in the list of level 1's folder, the level the cases play
+# (every level folder holds the same kinds of files, checked the same way when its level
+# starts). Random bytes come from SEED (default 1).
 set -euo pipefail
 suite=bad-input
 source "$(dirname "$0")/lib.sh"
@@ -184,7 +186,8 @@ case "$mode" in
         ;;
     --sample | --full)
         files=("${sample_files[@]}")
-        [ "$mode" = --sample ] || mapfile -t files < <(awk '{print $3}' "$package/package.list")
+        [ "$mode" = --sample ] || mapfile -t files < <(awk '{print $3}' "$package/package.list"
+            awk '{print "levels/garden_1/" $3}' "$package/levels/garden_1/package.list")
         for file in "${files[@]}"; do
             for kind in "${damages[@]}"; do
                 case_run "$file" package_case "$file" "$kind"
