@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
     const bool live = options.script.empty();
     if (!glue.openSurface(options.width, options.height, false, live)) {
         std::fprintf(stderr, "sandbox: cannot open the surface: %s\n", glue.getError().c_str());
+        // no surface, so no driver to outlive: the glue can go
+        delete &glue;
         if (live) {
             std::fprintf(stderr, "sandbox: --script FILE plays a script headless\n");
             return kNoWindow;

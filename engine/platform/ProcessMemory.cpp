@@ -14,8 +14,9 @@
 #endif
 #if defined(ENGINE_OWN_ALLOCATOR)
 #include <cstddef>
-// the sanitizer runtimes export it; GCC ships no header that declares it
+// the sanitizer runtimes export them; GCC ships no header that declares them
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" std::size_t __sanitizer_get_free_bytes();
 #endif
 #include <sstream>
 #include <string>
@@ -50,7 +51,7 @@ long ProcessMemory::heapInUseKilobytes() {
 
 long ProcessMemory::heapFreeKilobytes() {
 #if defined(ENGINE_OWN_ALLOCATOR)
-    return -1;
+    return static_cast<long>(__sanitizer_get_free_bytes() / 1024);
 #elif defined(__GLIBC__)
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long>(info.fordblks / 1024);
