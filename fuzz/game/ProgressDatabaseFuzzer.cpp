@@ -118,7 +118,7 @@ void playOn(const std::string& path, int levelId) {
     static FileHost host;
     host.path = path;
     HostPlatform::setBackend(&host);
-    DBManager::resetForTests();
+    DBManager::shutdown();
     DBManager::initialize();
     DBManager::saveItem(levelId, 0);
     DBManager::saveItem(levelId, 1);
