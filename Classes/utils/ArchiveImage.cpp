@@ -41,18 +41,13 @@ bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& b
     return false;
 }
 
-// The archive as `read` gets it: copied to the temporary file and read back whole, or from the
-// package's file when the copy cannot be written.
+// The archive as `read` gets it: copied to the temporary file, whose bytes are the ones just
+// written and are parsed from memory rather than read back; from the package's file alone when
+// the copy cannot be written.
 std::optional<std::vector<unsigned char>> archiveBytes(const char* archivePath) {
     eng::FileUtils& files = eng::FileUtils::getInstance();
     auto archive = files.getFileData(files.fullPathForFilename(archivePath));
-    const std::string temp = ArchiveImage::tempPath();
-    if (writeWholeFile(temp, archive ? *archive : std::vector<unsigned char>())) {
-        // read whole once more and parsed in memory: the zip reader's own file access would
-        // seek and read it again in small pieces
-        archive.reset();
-        archive = files.getFileData(temp);
-    }
+    writeWholeFile(ArchiveImage::tempPath(), archive ? *archive : std::vector<unsigned char>());
     return archive;
 }
 

@@ -10,9 +10,9 @@
 /// the way every archive picture of the game is read, up to the decoded image: the caller
 /// makes the texture. No GL is needed.
 ///
-/// The road: the archive file is copied to "temp.bn" in the engine's writable directory and
-/// parsed from there; when that copy cannot be written (no such folder, a read-only one, a
-/// full disk) the archive is parsed from memory instead, so that the picture still shows.
+/// The road: the archive file is copied to "temp.bn" in the engine's writable directory, and
+/// the copy's bytes, the ones just written, are parsed from memory; when that copy cannot be
+/// written (no such folder, a read-only one, a full disk) the picture shows all the same.
 /// The entry is read whole with the package's password (`PackageConfig`); a failed read, or
 /// one ending short of the declared size, raises the game's assertion; bytes beyond the
 /// declared size are not read. The decoder is chosen from a lower-cased copy of the entry
