@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.hpp"
+#include "engine/media/PixelBuffer.hpp"
 
 #include <cstddef>
 #include <string>
@@ -74,7 +75,7 @@ class Image : public Ref {
     bool decodeJpeg(const unsigned char* data, std::size_t length);
     void premultiply();
 
-    std::vector<unsigned char> mPixels;
+    PixelBuffer mPixels;
     int mWidth = 0;
     int mHeight = 0;
     bool mHasAlpha = false;
