@@ -167,19 +167,24 @@ void Director::applyPendingScene() {
         RefPtr<Scene> next = std::move(mNextScene);
         stopRunningScene();
         // after the new scene's first frame (this one), which would otherwise wait for it
-        mFramesToMemoryRelease = 1;
+        mFramesToMemoryRelease = next->keepsFreeMemory() ? 0 : 1;
         mEnded = false;
         mRunningScene = next;
         next->onEnter();
     }
 }
 
+void Director::handBackFreeMemory() {
+    mFramesToMemoryRelease = 0;
+    Image::releaseSpareBuffers();
+    ProcessMemory::releaseFreeMemory();
+}
+
 void Director::drawScene(float dt) {
     if (mFramesToMemoryRelease > 0 && --mFramesToMemoryRelease == 0) {
         // the images the scene's pictures were made from went with the last frame's pool: their
         // buffers, kept for the next ones, and the free heap go back
-        Image::releaseSpareBuffers();
-        ProcessMemory::releaseFreeMemory();
+        handBackFreeMemory();
     }
     applyPendingScene();
     if (!mPaused) {

@@ -46,7 +46,8 @@ class TouchDispatcher;
 /// the new (or first) scene's first one, the images' spare pixel buffers
 /// (`Image::releaseSpareBuffers`) and the heap left free are handed back to the system (the
 /// wait for that first frame stays short, and the old scene's last autoreleased objects and
-/// the new one's decoded images are gone by then too); at once when the director ends.
+/// the new one's decoded images are gone by then too), unless the new scene keeps its free
+/// memory (`Scene::setKeepsFreeMemory`); at once when the director ends.
 class Director {
   public:
     /// The one director; made on first use, never destroyed.
@@ -71,6 +72,10 @@ class Director {
     /// from then on `isEnded` is true and the host loop stops.
     void end();
     bool isEnded() const { return mEnded; }
+
+    /// Hands the images' spare pixel buffers and the free heap back to the system now, as
+    /// after a scene's first frame.
+    void handBackFreeMemory();
 
     /// Paused: timers and actions do not advance; frames are still drawn.
     void pause();

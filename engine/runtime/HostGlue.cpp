@@ -235,6 +235,9 @@ void HostGlue::pause() {
     if (Application* application = Application::getInstance()) {
         application->applicationDidEnterBackground();
     }
+    // in the background a phone ends the largest processes first: even a scene that keeps
+    // its free heap for the next one gives it back
+    Director::getInstance()->handBackFreeMemory();
 }
 
 void HostGlue::resume() {

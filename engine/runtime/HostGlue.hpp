@@ -25,7 +25,8 @@ namespace eng {
 /// | touch began/moved/| the director's touch dispatcher, as `Touch` objects in a Set |
 /// | ended/cancelled   | (consecutive events of one phase share a Set); window points |
 /// | back key          | the director's back-key dispatcher                           |
-/// | background        | `Application::applicationDidEnterBackground` (once)          |
+/// | background        | `Application::applicationDidEnterBackground` (once), then    |
+/// |                   | `Director::handBackFreeMemory`                               |
 /// | foreground        | `Application::applicationWillEnterForeground` (after a       |
 /// |                   | background only)                                             |
 /// | quit              | `Director::end`; `shouldQuit` becomes true                   |

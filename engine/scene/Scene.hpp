@@ -12,6 +12,16 @@ class Scene : public Node {
     bool init();
 
     const char* getClassName() const override { return "Scene"; }
+
+    /// Whether the director hands the free heap back after this scene's first frame (it does
+    /// by default). A scene that only leads from one heavy screen to the next, as a menu
+    /// between levels, keeps what the last one left: handed back, the same memory would be
+    /// faulted in again page by page while the next one is built.
+    void setKeepsFreeMemory(bool keeps) { mKeepsFreeMemory = keeps; }
+    bool keepsFreeMemory() const { return mKeepsFreeMemory; }
+
+  private:
+    bool mKeepsFreeMemory = false;
 };
 
 } // namespace eng

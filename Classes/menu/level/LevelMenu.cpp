@@ -61,6 +61,8 @@ void LevelMenu::initialize() {
     mLevelMenu = layer;
     mScene = eng::Scene::create();
     mScene->retain();
+    // the road between levels: the heap the last level left is what the next one is built in
+    mScene->setKeepsFreeMemory(true);
     mScene->addChild(layer);
 }
 

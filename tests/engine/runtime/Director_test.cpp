@@ -153,6 +153,35 @@ TEST_F(DirectorTest, AScenesFirstFrameGivesBackTheImagesSpareBuffers) {
     }
 }
 
+// A scene between heavy ones keeps what the last one left for the next, until it is told to
+// hand it back (the host's background) or a scene that does not keep it follows.
+TEST_F(DirectorTest, ASceneThatKeepsFreeMemoryKeepsTheSpareBuffersUntilHandedBack) {
+    director->runWithScene(LoggedScene::create(&log, "a"));
+    frame();
+    frame();
+    const std::vector<unsigned char> pixels(1024 * 1024 * 4, 7);
+    const auto imageGone = [&] {
+        eng::create<eng::Image>()->initWithRawData(pixels.data(), 1024, 1024, true, false);
+        eng::AutoreleasePool::shared().drain();
+    };
+    LoggedScene* between = LoggedScene::create(&log, "between");
+    between->setKeepsFreeMemory(true);
+    director->replaceScene(between);
+    imageGone();
+    for (int i = 0; i < 3; ++i) {
+        frame();
+    }
+    EXPECT_GE(eng::Image::spareBufferBytes(), pixels.size()) << "kept for the next scene";
+    director->handBackFreeMemory();
+    EXPECT_EQ(eng::Image::spareBufferBytes(), 0u);
+
+    imageGone();
+    director->replaceScene(LoggedScene::create(&log, "next"));
+    frame();
+    frame();
+    EXPECT_EQ(eng::Image::spareBufferBytes(), 0u) << "the next scene hands back as ever";
+}
+
 TEST_F(DirectorTest, RunningASecondSceneOrNoneIsRefusedAndTheFirstGoesOn) {
     eng::test::ReleasePreconditions release;
     director->runWithScene(LoggedScene::create(&log, "a"));

@@ -1,3 +1,4 @@
+#include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Set.hpp"
 #include "engine/media/Image.hpp"
 #include "engine/platform/AppIdentity.hpp"
@@ -174,6 +175,18 @@ TEST_F(GlHostGlue, BackgroundAndForegroundReachTheApplicationOnceEach) {
     }
     post({InputEvent::simple(Type::Background), InputEvent::simple(Type::Foreground)});
     EXPECT_FALSE(glue().isInBackground()) << "no application: nothing to tell, no crash";
+}
+
+// In the background the system ends the largest processes first: the images' spare buffers a
+// scene kept for the next one go back at once.
+TEST_F(GlHostGlue, BackgroundHandsTheKeptFreeMemoryBack) {
+    const std::vector<unsigned char> pixels(1024 * 1024 * 4, 7);
+    create<Image>()->initWithRawData(pixels.data(), 1024, 1024, true, false);
+    AutoreleasePool::shared().drain();
+    ASSERT_GE(Image::spareBufferBytes(), pixels.size());
+    post({InputEvent::simple(Type::Background)});
+    EXPECT_EQ(Image::spareBufferBytes(), 0u);
+    post({InputEvent::simple(Type::Foreground)});
 }
 
 TEST_F(GlHostGlue, AStoppedFrameLoopDrawsNothingButStillTakesInput) {
