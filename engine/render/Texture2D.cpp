@@ -187,7 +187,19 @@ bool Texture2D::releaseStorage() {
     }
     deleteName();
     mStorageReleased = true;
+    mReloadRefused = false;
     return true;
+}
+
+bool Texture2D::ensureStorage() {
+    if (!mStorageReleased) {
+        return true;
+    }
+    if (mReloadRefused) {
+        return false;
+    }
+    mReloadRefused = !reload();
+    return !mReloadRefused;
 }
 
 bool Texture2D::upload(const unsigned char* pixels) {

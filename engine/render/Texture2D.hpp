@@ -87,6 +87,10 @@ class Texture2D : public Ref {
     bool releaseStorage();
     /// Whether the storage was given back and not reloaded since.
     bool isStorageReleased() const { return mStorageReleased; }
+    /// Makes sure the texture holds its storage before it is drawn: one that was given back is
+    /// reloaded. True when it holds it. A reload that fails is not tried again until the
+    /// storage is given back once more, so a source gone bad is not read in every frame.
+    bool ensureStorage();
 
     /// Sets filters and wrap modes (see the class note on non-power-of-two sides).
     void setTexParameters(GLenum minFilter, GLenum magFilter, GLenum wrapS, GLenum wrapT);
@@ -125,6 +129,7 @@ class Texture2D : public Ref {
     PixelFormat mFormat = PixelFormat::RGBA8888;
     bool mPremultiplied = false;
     bool mStorageReleased = false;
+    bool mReloadRefused = false;
     TexParams mRequested;
     TexParams mParams;
     std::string mSourcePath;

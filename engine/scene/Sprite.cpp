@@ -217,6 +217,11 @@ void Sprite::draw(const AffineTransform& nodeToWorld) {
     if (isQuadOutsideClipVolume(matrices.getMVP(), mQuad)) {
         return;
     }
+    // a picture given back while no frame showed it comes back when it shows again: a screen
+    // that returns reads only what is in view, the rest as it scrolls in
+    if (!mTexture->ensureStorage()) {
+        return;
+    }
     enableGLServerState(getGLServerState());
     matrices.applyTo(*program);
     GLStateCache& cache = GLStateCache::getInstance();

@@ -321,16 +321,6 @@ eng::Texture2D* tilePicture(LevelMenuItem* tile) {
 
 } // namespace
 
-void LevelMenu::onEnter() {
-    for (eng::Ref* child : *mTiles) {
-        eng::Texture2D* picture = tilePicture(static_cast<LevelMenuItem*>(child));
-        if (picture && picture->isStorageReleased()) {
-            picture->reload();
-        }
-    }
-    SceneDelegate::onEnter();
-}
-
 void LevelMenu::onExit() {
     SceneDelegate::onExit();
     for (eng::Ref* child : *mTiles) {

@@ -92,10 +92,10 @@ class LevelMenu : public SceneDelegate {
     void deactivateDelegates() override;
     /// Closes the top overlay when one is open; otherwise returns to the main menu.
     void backKeyClicked() override;
-    /// The tiles' pictures come back (read again from their archives) before the menu shows.
-    void onEnter() override;
     /// The tiles' pictures give their GL storage back while another screen runs: the tiles
-    /// stay for the process, their pixels need not (they come back the same on `onEnter`).
+    /// stay for the process, their pixels need not. They come back the same, read again from
+    /// their archives, as each tile comes into view (the page shown at once, the others as
+    /// the player scrolls to them).
     void onExit() override;
 
     /// Every tile, index = level id; owned by the menu.

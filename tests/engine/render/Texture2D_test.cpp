@@ -224,6 +224,40 @@ TEST_F(GlTexture, AReadAgainImageMustMatchTheTexture) {
     EXPECT_FALSE(texture->initWithImage(quad.get(), nullptr)) << "a re-read source is needed";
 }
 
+// A texture given back is read again when it is next needed, once: a source gone bad is not read
+// again for every frame that would draw it, until the storage is given back once more.
+TEST_F(GlTexture, EnsureStorageReloadsAGivenBackTextureAndDoesNotRetryAFailedRead) {
+    RefPtr<Image> quad(new Image());
+    quad->release();
+    ASSERT_TRUE(quad->initWithRawData(kQuadColours, 2, 2, true, true));
+    int reads = 0;
+    bool readable = true;
+    RefPtr<Texture2D> texture(new Texture2D());
+    texture->release();
+    ASSERT_TRUE(texture->initWithImage(quad.get(), [&] {
+        ++reads;
+        return readable ? quad : nullptr;
+    }));
+    EXPECT_TRUE(texture->ensureStorage()) << "held: nothing to do";
+    EXPECT_EQ(reads, 0);
+
+    ASSERT_TRUE(texture->releaseStorage());
+    EXPECT_TRUE(texture->ensureStorage());
+    EXPECT_FALSE(texture->isStorageReleased());
+    EXPECT_NE(texture->getName(), 0u);
+    EXPECT_EQ(reads, 1);
+
+    readable = false;
+    ASSERT_TRUE(texture->releaseStorage());
+    EXPECT_FALSE(texture->ensureStorage());
+    EXPECT_FALSE(texture->ensureStorage());
+    EXPECT_EQ(reads, 2) << "a failed read is not tried for every draw";
+    readable = true;
+    ASSERT_TRUE(texture->releaseStorage());
+    EXPECT_TRUE(texture->ensureStorage()) << "given back once more, it is tried again";
+    EXPECT_EQ(reads, 3);
+}
+
 // What the textures alive hold: their pixels once each, and beside them only the sources kept
 // in memory (a retained image once however many textures share it, a pixel copy), not those
 // read again.

@@ -351,34 +351,48 @@ TEST_F(GlLevelMenu, TappingAnOpenTileStartsItsLevelThroughTheLoadingOverlay) {
     EXPECT_EQ(LevelMenu::currentLevelMenuItem(), tile(1));
 }
 
-// While another screen runs the tiles' pictures hold no GL storage; back on the menu the
-// tiles show the same pixels as before.
-TEST_F(GlLevelMenu, TilePicturesGoWhileAnotherScreenRunsAndComeBackTheSame) {
-    // a location of the package, so that every tile has its picture
+// While another screen runs the tiles' pictures hold no GL storage; back on the menu each tile
+// shows the same pixels as before, read again once it comes into view: the page shown at once,
+// another page when the player goes there.
+TEST_F(GlLevelMenu, TilePicturesGoWhileAnotherScreenRunsAndComeBackTheSameInView) {
+    // a location of the package, so that every tile has its picture; two pages of six
     std::string document = "<stages><stage>";
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 12; ++i) {
         document += "<level location=\"garden_1\" start=\"0\" end=\"4\"/>";
     }
     useStageList(document + "</stage></stages>");
     storeRows(3);
     restart();
+    SlidingMenuGrid* grid = menu()->getGrid();
+    grid->gotoPage(1, false);
     frames(1);
-    const std::vector<unsigned char> before = frame();
+    const std::vector<unsigned char> secondPage = frame();
+    grid->gotoPage(0, false);
+    frames(1);
+    const std::vector<unsigned char> firstPage = frame();
     const std::size_t pixelsBefore = eng::Texture2D::livePixelBytes();
-    eng::Texture2D* picture = static_cast<eng::Sprite*>(tile(0)->getNormalImage())->getTexture();
-    ASSERT_NE(picture, nullptr);
+    const auto picture = [](std::size_t i) {
+        return static_cast<eng::Sprite*>(tile(i)->getNormalImage())->getTexture();
+    };
+    ASSERT_NE(picture(0), nullptr);
+    ASSERT_NE(picture(11), nullptr);
     const std::size_t pictureBytes =
-        static_cast<std::size_t>(picture->getPixelsWide()) * picture->getPixelsHigh() * 3;
+        static_cast<std::size_t>(picture(0)->getPixelsWide()) * picture(0)->getPixelsHigh() * 3;
 
     show(eng::Scene::create());
-    EXPECT_TRUE(picture->isStorageReleased());
+    EXPECT_TRUE(picture(0)->isStorageReleased());
     EXPECT_LE(eng::Texture2D::livePixelBytes() + tileCount() * pictureBytes, pixelsBefore)
         << "every tile's picture is given back";
 
     show(LevelMenu::scene());
     frames(1);
-    EXPECT_FALSE(picture->isStorageReleased());
-    EXPECT_TRUE(frame() == before) << "the tiles show the same pixels again";
+    EXPECT_FALSE(picture(0)->isStorageReleased()) << "a tile in view";
+    EXPECT_TRUE(picture(11)->isStorageReleased()) << "a tile of the page not shown";
+    EXPECT_TRUE(frame() == firstPage) << "the tiles show the same pixels again";
+    grid->gotoPage(1, false);
+    frames(1);
+    EXPECT_FALSE(picture(11)->isStorageReleased());
+    EXPECT_TRUE(frame() == secondPage) << "the second page shows the same pixels again";
 }
 
 TEST_F(GlLevelMenu, TheBackButtonAndTheBackKeyReturnToTheMainMenu) {
