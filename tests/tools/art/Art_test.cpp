@@ -1,4 +1,5 @@
 #include "Art.hpp"
+#include "Scene.hpp"
 
 #include <cairo.h>
 #include <cstdint>
@@ -45,21 +46,6 @@ TEST(ArtCatalogue, KindsAreNamedOnceWithUsableAspects) {
     }
 }
 
-TEST(ArtCatalogue, EachLocationListsDistinctKindsAndNoTwoListsAgree) {
-    std::set<std::array<int, art::kItemsPerLocation>> lists;
-    for (int location = 0; location < art::kLocationCount; ++location) {
-        const auto kinds = art::locationItemKinds(location);
-        std::set<int> seen;
-        for (int kind : kinds) {
-            EXPECT_GE(kind, 0) << art::locationName(location);
-            EXPECT_LT(kind, art::itemKindCount()) << art::locationName(location);
-            EXPECT_TRUE(seen.insert(kind).second)
-                << art::locationName(location) << " repeats " << art::itemKindName(kind);
-        }
-        EXPECT_TRUE(lists.insert(kinds).second) << art::locationName(location);
-    }
-}
-
 TEST(ArtLocations, NamesAreDistinctLowerCaseFolders) {
     std::set<std::string> names;
     for (int location = 0; location < art::kLocationCount; ++location) {
@@ -72,7 +58,7 @@ TEST(ArtLocations, NamesAreDistinctLowerCaseFolders) {
 
 // The packager cuts each item out at exactly its box, so a drawing that spills out of its
 // natural box loses pieces; a drawing that fills little of it looks lost in its list cell.
-TEST(ArtCatalogue, BothLooksStayInsideTheirBoxAndFillIt) {
+TEST(ArtCatalogue, DrawingsStayInsideTheirBoxAndFillIt) {
     constexpr int kMargin = 24;
     constexpr int kSide = 128;
     constexpr int kSpill = 3; // half an outline may cross the edge
@@ -80,38 +66,38 @@ TEST(ArtCatalogue, BothLooksStayInsideTheirBoxAndFillIt) {
         const double aspect = art::itemAspect(kind);
         const int w = aspect >= 1 ? kSide : static_cast<int>(kSide * aspect);
         const int h = aspect >= 1 ? static_cast<int>(kSide / aspect) : kSide;
-        for (int look = 0; look < 2; ++look) {
-            Surface s = paint(w + 2 * kMargin, h + 2 * kMargin, [&](cairo_t* cr) {
-                if (look == 0) {
-                    art::drawItemClear(cr, kind, kMargin, kMargin, w, h);
-                } else {
-                    art::drawItemHidden(cr, 3, kind, kMargin, kMargin, w, h);
-                }
-            });
-            int inside = 0, outside = 0;
-            for (int y = 0; y < h + 2 * kMargin; ++y) {
-                for (int x = 0; x < w + 2 * kMargin; ++x) {
-                    const bool in =
-                        x >= kMargin && x < kMargin + w && y >= kMargin && y < kMargin + h;
-                    const bool far = x < kMargin - kSpill || x >= kMargin + w + kSpill ||
-                                     y < kMargin - kSpill || y >= kMargin + h + kSpill;
-                    if (alphaAt(s.get(), x, y) > 16) {
-                        inside += in;
-                        outside += far;
-                    }
+        Surface s = paint(w + 2 * kMargin, h + 2 * kMargin, [&](cairo_t* cr) {
+            art::drawItemClear(cr, kind, kMargin, kMargin, w, h);
+        });
+        int inside = 0, outside = 0;
+        for (int y = 0; y < h + 2 * kMargin; ++y) {
+            for (int x = 0; x < w + 2 * kMargin; ++x) {
+                const bool in = x >= kMargin && x < kMargin + w && y >= kMargin && y < kMargin + h;
+                const bool far = x < kMargin - kSpill || x >= kMargin + w + kSpill ||
+                                 y < kMargin - kSpill || y >= kMargin + h + kSpill;
+                if (alphaAt(s.get(), x, y) > 16) {
+                    inside += in;
+                    outside += far;
                 }
             }
-            const char* lookName = look == 0 ? "clear" : "hidden";
-            EXPECT_EQ(outside, 0) << art::itemKindName(kind) << " " << lookName;
-            EXPECT_GT(inside, w * h / 5) << art::itemKindName(kind) << " " << lookName;
         }
+        EXPECT_EQ(outside, 0) << art::itemKindName(kind);
+        EXPECT_GT(inside, w * h / 5) << art::itemKindName(kind);
     }
 }
 
 // Pictures are stored as JPEG over black: any pixel a scene leaves open shows as a hole.
 TEST(ArtLocations, EveryScenePaintsEveryPixelAndRepeatsExactly) {
     for (int location = 0; location < art::kLocationCount; ++location) {
-        auto draw = [&](cairo_t* cr) { art::drawLocation(cr, location); };
+        auto draw = [&](cairo_t* cr) {
+            // the first variant; its cover is another test's
+            Surface cover = makeSurface(art::kPictureWidth, art::kPictureHeight);
+            art::SceneCanvas canvas;
+            canvas.picture = cr;
+            canvas.cover = cairo_create(cover.get());
+            art::paintScene(canvas, location);
+            cairo_destroy(canvas.cover);
+        };
         Surface first = paint(art::kPictureWidth, art::kPictureHeight, draw);
         int open = 0;
         for (int y = 0; y < art::kPictureHeight; y += 2) {

@@ -3,7 +3,6 @@
 // catalogue of item drawings that hide in them. Everything is deterministic (fixed seeds, no
 // clock) and safe to call from several threads at once, each with its own context.
 
-#include <array>
 #include <cairo.h>
 #include <vector>
 
@@ -18,19 +17,12 @@ constexpr int kPictureHeight = 800;
 const char* locationName(int location);
 /// Title of a location as players read it, e.g. "Winter Village".
 const char* locationTitle(int location);
-/// Paints the whole 1200 x 800 picture of a location, without its items, at the context's
-/// origin (Cairo coordinates, y down). The context's state is restored afterwards.
-void drawLocation(cairo_t* cr, int location);
-
 /// Number of item drawings in the catalogue (at least 40).
 int itemKindCount();
 /// Short lower-case name of an item kind, e.g. "teapot".
 const char* itemKindName(int kind);
 /// width / height of the kind's natural box.
 double itemAspect(int kind);
-/// The catalogue kind drawn for each item id 0..20 of a location: no kind twice within a
-/// location, and no two locations share the same list.
-std::array<int, kItemsPerLocation> locationItemKinds(int location);
 /// How the kind may rest (ItemRest flags).
 unsigned itemRests(int kind);
 /// The kinds that belong in the location (things really found there), best fitting first; at
@@ -40,8 +32,4 @@ std::vector<int> locationPool(int location);
 /// Draws the kind into the box (x, y, w, h) in Cairo's coordinates (y down), stretched to the
 /// box: full colour with a crisp dark outline, nothing painted around it.
 void drawItemClear(cairo_t* cr, int kind, double x, double y, double w, double h);
-/// Draws the kind into the box as it hides in the location's picture: tinted towards the
-/// location's colours, shaded along its light and partly transparent.
-void drawItemHidden(cairo_t* cr, int location, int kind, double x, double y, double w, double h);
-
 } // namespace art

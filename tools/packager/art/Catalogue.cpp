@@ -285,41 +285,10 @@ unsigned itemRests(int kind) {
     return kindAt(kind).rests;
 }
 
-std::array<int, kItemsPerLocation> locationItemKinds(int location) {
-    // the pool's best fitting kinds; the pools differ from the first kind on
-    const std::vector<int> pool = locationPool(location);
-    assert(pool.size() >= kItemsPerLocation && "a location's pool is shorter than its list");
-    std::array<int, kItemsPerLocation> kinds{};
-    std::copy(pool.begin(), pool.begin() + kItemsPerLocation, kinds.begin());
-    return kinds;
-}
-
 void drawItemClear(cairo_t* cr, int kind, double x, double y, double w, double h) {
     beginItem(cr, kindAt(kind), x, y, w, h, 3.4);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
-    cairo_restore(cr);
-}
-
-void drawItemHidden(cairo_t* cr, int location, int kind, double x, double y, double w, double h) {
-    const ItemKind& k = kindAt(kind);
-    const LocationStyle& style = locationStyle(location);
-    beginItem(cr, k, x, y, w, h, 2.6);
-    // tint and light only where the item has paint, so its silhouette stays as drawn
-    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    setColor(cr, style.tint, style.tintAmount);
-    cairo_paint(cr);
-    const double width = 100 * k.aspect;
-    const double litX = style.lightX < 0 ? 0 : width;
-    cairo_pattern_t* light = cairo_pattern_create_linear(litX, 0, width - litX, 100);
-    cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.97, 0.88, 0.22);
-    cairo_pattern_add_color_stop_rgba(light, 0.45, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(light, 1, 0.05, 0.03, 0.02, 0.32);
-    cairo_set_source(cr, light);
-    cairo_paint(cr);
-    cairo_pattern_destroy(light);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.84);
     cairo_restore(cr);
 }
 

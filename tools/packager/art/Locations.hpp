@@ -16,12 +16,6 @@ struct LocationStyle {
     void (*paint)(SceneCanvas& canvas);
     /// Where things rest: the same list in every variant.
     std::vector<Place> (*places)();
-    /// Colour hidden items lean towards, and how far (0..1). Superseded by SceneLight; kept
-    /// while the item drawing still reads it.
-    Rgb tint;
-    double tintAmount;
-    /// Side the scene's light comes from: -1 left, +1 right.
-    double lightX;
 };
 
 /// The style of a location (0 to kLocationCount - 1).
