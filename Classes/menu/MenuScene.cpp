@@ -41,22 +41,20 @@ bool MenuScene::init(eng::Array* items, const BottomSceneMenu* bar) {
                         GlobalUtility::screenHeight() - t - s.y + d * -0.05f);
 
     eng::Size fitted = box;
-    if (eng::Sprite* picture = eng::Sprite::create(kPanelImage)) {
+    eng::Sprite* picture = eng::Sprite::create(kPanelImage);
+    if (picture) {
         fitted = GlobalUtility::resize(picture->getContentSize(), box);
         SpriteUtility::sizeSprite(picture, fitted);
-        mPanel = picture;
     }
     mPanelPosition = eng::Point((GlobalUtility::screenWidth() - fitted.width) * 0.5f,
                                 s.y + (box.height - fitted.height) * 0.5f);
-    if (mPanel) {
-        mPanel->setPosition(mPanelPosition);
-    } else {
-        // no picture: the overlay still needs a ground that sets it off from the level
-        mPanel = Rectangle::create(eng::Rect(mPanelPosition, fitted), kPlainPanel);
-        if (!mPanel) {
-            return false;
-        }
+    // without the picture the overlay still needs a ground that sets it off from the level
+    mPanel = picture ? static_cast<eng::Node*>(picture)
+                     : Rectangle::create(eng::Rect(mPanelPosition, fitted), kPlainPanel);
+    if (!mPanel) {
+        return false;
     }
+    mPanel->setPosition(mPanelPosition);
     addChild(mPanel, 0);
 
     if (items) {
