@@ -37,7 +37,7 @@ bool BottomGameMenu::init(eng::Node* parent) {
         image, nullptr, nullptr, this, eng::objectHandler(&BottomGameMenu::showLeaderboard));
     button->setContentSize(image->getContentSize());
     button->setAnchorPoint(eng::Point(0, 0));
-    button->setPosition(getBorder(), getSoundMenuItem()->getPosition().y);
+    button->setPosition(getBorder(), getSoundFrame().origin.y);
     button->setTag(kLeaderboardTag);
     button->setName(WidgetName::kLeaderboardButton);
     getMenu()->addChild(button);

@@ -25,19 +25,23 @@ BottomMenu* BottomMenu::create(eng::Node* parent) {
 
 bool BottomMenu::init(eng::Node* parent) {
     ResourceItem* entry = ResourceContainer::resourceById(kSoundImage);
-    if (SpriteUtility::initFromFile(entry->getName(), 2, 1)->count() < 2) {
-        return false; // a package without the strip: no bar rather than a toggle of nothing
+    eng::Size size = GlobalUtility::sizeProp(entry->getSize());
+    if (SpriteUtility::initFromFile(entry->getName(), 2, 1)->count() >= 2) {
+        mSoundMenuItem = TiledMenuItem<eng::MenuItemSprite, eng::Sprite>::createToggle(
+            entry->getName(), entry->getSize(), this, eng::objectHandler(&BottomMenu::sound));
+        mSoundMenuItem->setName(WidgetName::kSoundButton);
+        mSoundMenuItem->setAnchorPoint(eng::Point(0, 0));
+        size = mSoundMenuItem->getContentSize();
     }
-    mSoundMenuItem = TiledMenuItem<eng::MenuItemSprite, eng::Sprite>::createToggle(
-        entry->getName(), entry->getSize(), this, eng::objectHandler(&BottomMenu::sound));
-    mSoundMenuItem->setName(WidgetName::kSoundButton);
-    mSoundMenuItem->setAnchorPoint(eng::Point(0, 0));
-    mMenu = eng::Menu::create({mSoundMenuItem});
+    mMenu = mSoundMenuItem ? eng::Menu::create({mSoundMenuItem}) : eng::Menu::create();
     mMenu->setPosition(0, 0);
-    const float width = mSoundMenuItem->getContentSize().width;
-    mBorder = width * 0.5f;
-    mSoundMenuItem->setPosition(GlobalUtility::screenWidth() - width - mBorder,
-                                GlobalUtility::heightAds() + mBorder);
+    mBorder = size.width * 0.5f;
+    mSoundFrame = eng::Rect(eng::Point(GlobalUtility::screenWidth() - size.width - mBorder,
+                                       GlobalUtility::heightAds() + mBorder),
+                            size);
+    if (mSoundMenuItem) {
+        mSoundMenuItem->setPosition(mSoundFrame.origin);
+    }
     parent->addChild(mMenu);
     SoundManager::updateBackgroundMusic();
     showPreference();
@@ -75,6 +79,13 @@ eng::Menu* BottomMenu::getMenu() const {
     return mMenu;
 }
 
+eng::Rect BottomMenu::getSoundFrame() const {
+    return mSoundFrame;
+}
+
 void BottomMenu::showPreference() {
+    if (!mSoundMenuItem) {
+        return;
+    }
     mSoundMenuItem->setSelectedIndex(SettingsManager::prefsById(kSoundPreference) ? 0 : 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.hpp"
 #include "engine/base/Ref.hpp"
 #include "engine/base/RefPtr.hpp"
 #include "engine/scene/Menu.hpp"
@@ -19,22 +20,27 @@ class MenuItemToggle;
 /// bottom edge `border` above the banner. The toggle always shows the stored sound
 /// preference (`SettingsManager` id 0), and music follows it (`SoundManager`).
 ///
+/// A package without the strip gives a bar without the toggle: a blank button would say
+/// nothing to the player. Its place is kept (`getSoundFrame`, from the design size), so the
+/// leaderboard button and the overlays lay out as they would with it, and music still
+/// follows the stored preference.
+///
 /// Ownership: the bar keeps a reference to its menu; the parent node holds the menu on
 /// screen. The buttons call back into the bar without retaining it: whoever creates a bar
 /// retains it for as long as its menu is on screen. Main thread only; the screen metrics,
 /// preferences and sound must exist.
 class BottomMenu : public eng::Ref {
   public:
-    /// A bar on `parent`; autoreleased, or null when the sound strip cannot be read.
+    /// A bar on `parent`; autoreleased.
     static BottomMenu* create(eng::Node* parent);
-    /// Builds the toggle and the menu, adds the menu to `parent`, brings music and toggle in
-    /// line with the preference; false when the sound strip cannot be read.
+    /// Builds the toggle (when the sound strip can be read) and the menu, adds the menu to
+    /// `parent`, brings music and toggle in line with the preference.
     bool init(eng::Node* parent);
 
     /// Half the toggle's width: the buttons' distance from the screen edges and the banner.
     virtual float getBorder() const;
     virtual void setBorder(float border);
-    /// The sound toggle, held by the bar's menu.
+    /// The sound toggle, held by the bar's menu; null without the sound strip.
     virtual MenuItemToggle* getSoundMenuItem() const;
     virtual void setSoundMenuItem(MenuItemToggle* soundMenuItem);
 
@@ -45,11 +51,14 @@ class BottomMenu : public eng::Ref {
 
     /// The bar's menu (its buttons); held by the parent node.
     eng::Menu* getMenu() const;
+    /// Where the toggle lies in screen points (anchor (0, 0)), also when it is missing.
+    eng::Rect getSoundFrame() const;
 
   private:
     void showPreference();
 
     eng::RefPtr<eng::Menu> mMenu;
+    eng::Rect mSoundFrame;
     float mBorder = 0.0f;
     MenuItemToggle* mSoundMenuItem = nullptr;
 };

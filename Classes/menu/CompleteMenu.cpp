@@ -21,7 +21,11 @@ bool CompleteMenu::init(BottomSceneMenu* bar) {
         mDescriptors->addObject(
             SceneItem::create(1, "btn_next.png", eng::objectHandler(&CompleteMenu::nextLevel)));
     }
-    return MenuScene::init(mDescriptors, bar) && addCaption("menu.complete");
+    if (!MenuScene::init(mDescriptors, bar)) {
+        return false;
+    }
+    addCaption("menu.complete");
+    return true;
 }
 
 void CompleteMenu::describe(eng::PropertyWriter& writer) const {

@@ -27,9 +27,11 @@ class SceneDelegate;
 /// on (`activateDelegates`); re-showing a lower overlay switches it off again.
 ///
 /// The manager, the dimming layer, the bottom bar and both overlays are made once and kept
-/// until the game context is torn down; overlays move between screens and are never rebuilt. When
-/// their images cannot be read (a package without them) there is no manager, and showing and
-/// refreshing do nothing. The bound screen is not retained. Main thread only; the screen metrics,
+/// until the game context is torn down; overlays move between screens and are never rebuilt. A
+/// package without the panel picture, the sound strip or the font still gets both overlays,
+/// built from what can be read (`MenuScene`, `BottomMenu`); only a set-up that cannot make
+/// its nodes at all leaves no manager, and then showing and refreshing do nothing. The bound
+/// screen is not retained. Main thread only; the screen metrics,
 /// preferences, sound, image registry and strings must exist.
 class MenuManager : public eng::Ref {
   public:

@@ -1,7 +1,7 @@
 #include "Classes/menu/MenuScene.hpp"
 
 #include "Classes/menu/BottomSceneMenu.hpp"
-#include "Classes/scene/MenuItemToggle.hpp"
+#include "Classes/scene/Rectangle.hpp"
 #include "Classes/scene/SceneDelegate.hpp"
 #include "Classes/utils/FontUtility.hpp"
 #include "Classes/utils/GlobalUtility.hpp"
@@ -18,6 +18,8 @@ namespace {
 constexpr char kPanelImage[] = "menu_background.png";
 constexpr int kButtonSheet = 5;
 constexpr eng::Color4B kCaptionColor{121, 56, 24, 255};
+// over the dimming layer, twice as dark as the level around it
+constexpr eng::Color4B kPlainPanel{0, 0, 0, 127};
 
 } // namespace
 
@@ -26,26 +28,32 @@ bool MenuScene::init(eng::Array* items, const BottomSceneMenu* bar) {
         return false;
     }
     mMargin = GlobalUtility::applyDimension(10);
-    if (!ENG_PRECONDITION(bar && bar->getSoundMenuItem(),
+    if (!ENG_PRECONDITION(bar,
                           "an overlay is laid out from the shared bottom bar: make it first")) {
         return false;
     }
-    const MenuItemToggle* sound = bar->getSoundMenuItem();
-    const eng::Point& s = sound->getPosition();
-    const float sw = sound->getContentSize().width;
+    const eng::Rect sound = bar->getSoundFrame();
+    const eng::Point& s = sound.origin;
+    const float sw = sound.size.width;
     const float t = bar->getTopButtonSize().height;
     const float d = bar->getBorder();
     const eng::Size box(s.x - mMargin - (sw + mMargin),
                         GlobalUtility::screenHeight() - t - s.y + d * -0.05f);
 
-    mPanel = eng::Sprite::create(kPanelImage);
+    eng::Size fitted = box;
+    eng::Sprite* picture = eng::Sprite::create(kPanelImage);
+    if (picture) {
+        fitted = GlobalUtility::resize(picture->getContentSize(), box);
+        SpriteUtility::sizeSprite(picture, fitted);
+    }
+    mPanelPosition = eng::Point((GlobalUtility::screenWidth() - fitted.width) * 0.5f,
+                                s.y + (box.height - fitted.height) * 0.5f);
+    // without the picture the overlay still needs a ground that sets it off from the level
+    mPanel = picture ? static_cast<eng::Node*>(picture)
+                     : Rectangle::create(eng::Rect(mPanelPosition, fitted), kPlainPanel);
     if (!mPanel) {
         return false;
     }
-    const eng::Size fitted = GlobalUtility::resize(mPanel->getContentSize(), box);
-    SpriteUtility::sizeSprite(mPanel, fitted);
-    mPanelPosition = eng::Point((GlobalUtility::screenWidth() - fitted.width) * 0.5f,
-                                s.y + (box.height - fitted.height) * 0.5f);
     mPanel->setPosition(mPanelPosition);
     addChild(mPanel, 0);
 
@@ -73,16 +81,15 @@ eng::Label* MenuScene::initCaption(const std::string& key, float size) {
     return caption;
 }
 
-bool MenuScene::addCaption(const std::string& key) {
+void MenuScene::addCaption(const std::string& key) {
     eng::Label* caption = initCaption(key, 30);
     if (!caption) {
-        return false;
+        return;
     }
     const eng::Size& panel = mPanel->getContentSize();
     caption->setPosition(mPanelPosition.x + (panel.width - caption->getContentSize().width) * 0.5f,
                          mPanelPosition.y + panel.height * 0.5f - caption->getFontSize() * 0.5f);
     addChild(caption, 1);
-    return true;
 }
 
 void MenuScene::updateScene(SceneDelegate* sceneDelegate) {
@@ -109,7 +116,7 @@ void MenuScene::hide() {
     }
 }
 
-eng::Sprite* MenuScene::getPanel() const {
+eng::Node* MenuScene::getPanel() const {
     return mPanel;
 }
 

@@ -9,7 +9,6 @@
 
 namespace eng {
 class Label;
-class Sprite;
 } // namespace eng
 class BottomSceneMenu;
 class SceneDelegate;
@@ -18,12 +17,15 @@ class SceneDelegate;
 /// buttons, shown over the screen underneath, which it switches off while it is shown.
 ///
 /// Layout (from the overlays' shared bottom bar, handed to the initialiser): with the
-/// sound toggle at (sx, sy), sw wide, the bar's border d and its top reserve t high, the
-/// panel is fitted into a box (sx − margin − (sw + margin)) × (screen height − t − sy −
-/// 0.05 d), centred across the screen and in the band above the toggle's y; the buttons
-/// (2 × 1 strips of "buttons.plist", resource id 5, design size 75 × 30) sit in a row with
-/// a padding of 5 design units, centred across the screen, their centres at panel y + half a
-/// button + 1.5 margins. The margin is 10 design units.
+/// sound toggle's place at (sx, sy), sw wide (kept by the bar also without the toggle), the bar's
+/// border d and its top reserve t high, the panel is fitted into a box (sx − margin − (sw +
+/// margin)) × (screen height − t − sy − 0.05 d), centred across the screen and in the band above
+/// the toggle's y; the buttons (2 × 1 strips of "buttons.plist", resource id 5, design size 75 ×
+/// 30) sit in a row with a padding of 5 design units, centred across the screen, their centres at
+/// panel y + half a button + 1.5 margins. The margin is 10 design units.
+///
+/// An overlay is built from what the package can give: without the panel picture the panel
+/// is a plain dimmed rectangle filling the box, and without the font there is no caption.
 ///
 /// Ownership: the overlay retains its descriptors; the panel and the menu are its children.
 /// The screen underneath is not retained: it binds itself through the menu manager when it
@@ -33,7 +35,7 @@ class MenuScene : public MenuLayer {
     const char* getClassName() const override { return "MenuScene"; }
 
     /// The layer, the panel and, when `items` is given, the button row, laid out above `bar`;
-    /// false when the layer or the panel cannot be made.
+    /// false when the layer cannot be made.
     bool init(eng::Array* items, const BottomSceneMenu* bar);
     /// A caption of the key's text at `size` design units in the overlays' brown; returned,
     /// not added.
@@ -50,19 +52,19 @@ class MenuScene : public MenuLayer {
     /// Switches the screen underneath on.
     virtual void hide();
 
-    /// The panel picture, a child of the overlay.
-    eng::Sprite* getPanel() const;
+    /// The panel, a child of the overlay: the picture, or a plain `Rectangle` without it.
+    eng::Node* getPanel() const;
     /// The screen the overlay is bound to, or null.
     SceneDelegate* getSceneDelegate() const;
 
   protected:
     /// The caption of `key` (30 design units) centred across the panel, its bottom half a
-    /// font size below the panel's middle, added above the panel; false without a font.
-    bool addCaption(const std::string& key);
+    /// font size below the panel's middle, added above the panel; nothing without a font.
+    void addCaption(const std::string& key);
 
     float mMargin = 0.0f;
     eng::Point mPanelPosition;
-    eng::Sprite* mPanel = nullptr;
+    eng::Node* mPanel = nullptr;
     SceneDelegate* mSceneDelegate = nullptr;
     eng::RefPtr<eng::Array> mDescriptors;
     eng::Menu* mMenu = nullptr;

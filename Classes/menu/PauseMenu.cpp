@@ -19,7 +19,11 @@ bool PauseMenu::init(BottomSceneMenu* bar) {
         mDescriptors->addObject(
             SceneItem::create(0, "btn_continue.png", eng::objectHandler(&PauseMenu::continueGame)));
     }
-    return MenuScene::init(mDescriptors, bar) && addCaption("menu.paused");
+    if (!MenuScene::init(mDescriptors, bar)) {
+        return false;
+    }
+    addCaption("menu.paused");
+    return true;
 }
 
 void PauseMenu::describe(eng::PropertyWriter& writer) const {

@@ -68,7 +68,10 @@ void GlTest::SetUp() {
         GlTestEnvironment::restoreGraphics();
     }
     ContentScale::set(mSurface->getContentScaleFactor());
+    // every node's drawing loads its own model-view and leaves it: an earlier test's last node
+    // would otherwise move what this test draws outside a scene
     MatrixStack::getInstance().setOrthographicProjection(mSurface->getWindowSize());
+    MatrixStack::getInstance().loadIdentity();
     DrawStats::getInstance().beginFrame();
     const Size drawable = mSurface->getDrawableSize();
     glViewport(0, 0, static_cast<GLsizei>(drawable.width), static_cast<GLsizei>(drawable.height));

@@ -26,7 +26,8 @@ class GlTestEnvironment {
 };
 
 /// Fixture of the `Gl...` suites: a current context, the default shaders, the projection of
-/// the window in points, a cleared frame (transparent black) and fresh draw statistics.
+/// the window in points with an identity model-view, a cleared frame (transparent black) and
+/// fresh draw statistics.
 class GlTest : public ::testing::Test {
   protected:
     void SetUp() override;

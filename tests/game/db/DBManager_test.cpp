@@ -28,7 +28,12 @@ std::vector<std::string> fetched() {
 /// Every test opens a file of its own through the host, as the game does at start-up.
 class DBManagerTest : public ::testing::Test {
   protected:
-    void TearDown() override { eng::AutoreleasePool::shared().drain(); }
+    void TearDown() override {
+        // the manager is process-wide: left open (or closed, which also keeps it from opening
+        // again), it would serve a later test's game context with this test's deleted file
+        DBManager::shutdown();
+        eng::AutoreleasePool::shared().drain();
+    }
 
     void openPath(std::optional<std::string> path) {
         mHost.host.dbFile = std::move(path);

@@ -291,6 +291,9 @@ class GlGameSceneTest : public eng::test::GlTest {
 
     ScopedHost host;
     std::vector<eng::RefPtr<eng::Touch>> fingers;
+    /// Entries at the package's top level that the mirror leaves out (a file, or a folder such
+    /// as "font"); set before `SetUp`.
+    std::vector<std::string> leftOut;
     TempDir mDir;
     game_test_support::TestContext context;
 
@@ -310,10 +313,13 @@ class GlGameSceneTest : public eng::test::GlTest {
         }
         return set;
     }
-    // every entry of the package linked, the level folders one by one so tests can add more
+    // every entry of the package linked but those left out, the level folders one by one so
+    // tests can add more
     void mirrorPackage() {
         for (const auto& entry : fs::directory_iterator(mPackage)) {
-            if (entry.path().filename() != "levels") {
+            const std::string name = entry.path().filename().string();
+            if (name != "levels" &&
+                std::find(leftOut.begin(), leftOut.end(), name) == leftOut.end()) {
                 fs::create_symlink(entry.path(), fs::path(mDir.path()) / entry.path().filename());
             }
         }

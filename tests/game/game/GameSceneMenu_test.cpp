@@ -2,13 +2,17 @@
 #include "Classes/game/GameSceneMenu.hpp"
 #include "Classes/game/HintMenuItem.hpp"
 #include "Classes/game/HintSprite.hpp"
+#include "Classes/menu/MenuContainer.hpp"
 #include "Classes/menu/MenuManager.hpp"
+#include "Classes/menu/MenuScene.hpp"
+#include "Classes/menu/PauseMenu.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "engine/base/Array.hpp"
 #include "engine/scene/ParticleSystem.hpp"
 #include "tests/game/game/GameSceneFixture.hpp"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace game_test;
 
@@ -149,11 +153,30 @@ TEST_F(GlGameSceneMenu, ButtonsForwardTheirTapsToTheGameScene) {
     EXPECT_EQ(row->getActive(), 0u) << "stored as passed, not completed";
 }
 
+// The pause button opens the pause menu over the level: its buttons answer, while the level
+// underneath takes no taps and its timers stand still until it is closed again.
 TEST_F(GlGameSceneMenu, ThePauseButtonOpensThePauseMenu) {
-    ASSERT_NE(MenuManager::menuById(1), nullptr) << "the overlay menus";
-    eng::Node* overlays = scene->getChildByTag(5);
-    ASSERT_NE(overlays, nullptr);
-    ASSERT_EQ(overlays->getChildrenCount(), 0u);
+    auto* hint = static_cast<HintMenuItem*>(menu->buttonById(kHint));
+    PanZoomLayer* zoom = scene->getZoomLayer();
+    const float whole = zoom->getScale();
     tap(middle(menu->buttonById(kPause)));
-    EXPECT_GT(overlays->getChildrenCount(), 0u);
+    ASSERT_EQ(MenuContainer::all(), std::vector<std::uint32_t>{PauseMenu::kId});
+    MenuScene* pause = MenuManager::menuById(PauseMenu::kId);
+    EXPECT_EQ(pause->getParent(), scene->getChildByTag(5));
+
+    const std::int32_t point = hint->getHintSprite()->getPointIndex();
+    frames(30);
+    EXPECT_EQ(hint->getHintSprite()->getPointIndex(), point) << "the recharge stands still";
+    tap(middle(menu->buttonById(kZoom)));
+    EXPECT_FLOAT_EQ(zoom->getScale(), whole) << "the column takes no taps";
+
+    eng::Node* resume = pause->getMenu()->getChildByTag(0);
+    const eng::Size& size = resume->getContentSize();
+    tap(resume->convertToWorldSpace({size.width / 2, size.height / 2}));
+    EXPECT_TRUE(MenuContainer::isEmpty()) << "continue closes it";
+    EXPECT_EQ(pause->getParent(), nullptr);
+    frames(10);
+    EXPECT_EQ(hint->getHintSprite()->getPointIndex(), point + 10) << "and the level runs on";
+    tap(middle(menu->buttonById(kZoom)));
+    EXPECT_FLOAT_EQ(zoom->getScale(), zoom->maxScale());
 }

@@ -4,7 +4,7 @@
 #include "Classes/scene/Button.hpp"
 #include "engine/input/BackKeyDispatcher.hpp"
 #include "engine/runtime/GraphicsRestore.hpp"
-#include "engine/scene/ParticleExamples.hpp"
+#include "engine/scene/ParticleSystem.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/script/SceneDump.hpp"
 #include "tests/game/game/GameSceneFixture.hpp"
@@ -147,7 +147,9 @@ TEST_F(GlGameSceneTest, FindListIsCentredOnTheStripAboveTheBanner) {
         std::uint32_t start, end;
         int rows;
     };
-    const Case cases[] = {{"3 items", 4, 6, 6}, {"8 items", 0, 7, 8}, {"6 items", 12, 17, 6},
+    const Case cases[] = {{"3 items", 4, 6, 6},
+                          {"8 items", 0, 7, 8},
+                          {"6 items", 12, 17, 6},
                           {"12 items", 9, 20, 12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -366,40 +368,52 @@ TEST_F(GlGameSceneTouches, FindingEveryItemEndsTheLevelTwoSecondsAfterTheLast) {
     EXPECT_EQ(picture->getOpacity(), 0) << "faded out over 1.7 s";
 }
 
-// Every setting of the star burst that the game sets over the fireworks preset.
-TEST_F(GlGameSceneTouches, StarBurstSettings) {
+// The hint's burst as a player sees it: a fountain of green stars thrown up from the item,
+// small, lit where they overlap, carried along when the picture pans, and gone once it ends.
+TEST_F(GlGameSceneTouches, TheHintsStarBurstIsAGreenFountainThatPansWithThePicture) {
     useScreen(800, 480, 50); // scale factor 1.5
     GameScene* scene = play(level(0, 0, 5));
     ASSERT_NE(scene, nullptr);
-    FindButton* b = button(scene, 3);
-    scene->showParticle(b, 3.0f, {0, 255, 0, 150});
-    auto* burst = dynamic_cast<eng::ParticleFireworks*>(lastBurst(scene));
-    ASSERT_NE(burst, nullptr) << "made from the fireworks preset";
-    EXPECT_NE(burst->getTexture(), nullptr);
+    scene->zoom(); // room to pan
+    scene->showParticle(button(scene, 3), 3.0f, {0, 255, 0, 150});
+    eng::ParticleSystem* burst = lastBurst(scene);
+    ASSERT_NE(burst, nullptr);
+    ASSERT_NE(burst->getTexture(), nullptr);
     EXPECT_NE(burst->getTexture()->getSourcePath().find("star.png"), std::string::npos);
-    EXPECT_TRUE(burst->isAutoRemoveOnFinish());
-    EXPECT_FLOAT_EQ(burst->getEmissionRate(), 228);
-    EXPECT_EQ(burst->getEmitterMode(), eng::ParticleSystem::EmitterMode::Gravity);
-    EXPECT_EQ(burst->getTotalParticles(), 500u);
-    EXPECT_EQ(burst->getPositionType(), eng::ParticleSystem::PositionType::Relative);
-    EXPECT_FLOAT_EQ(burst->getStartSize(), 12);
-    EXPECT_FLOAT_EQ(burst->getStartSizeVar(), 3);
-    EXPECT_FLOAT_EQ(burst->getLife(), 1);
-    EXPECT_FLOAT_EQ(burst->getLifeVar(), 1);
-    EXPECT_FLOAT_EQ(burst->getAngle(), 90);
-    EXPECT_FLOAT_EQ(burst->getAngleVar(), 30);
-    EXPECT_EQ(burst->getGravity(), eng::Point(0, -90));
-    EXPECT_FLOAT_EQ(burst->getRadialAccel(), 20);
-    EXPECT_FLOAT_EQ(burst->getRadialAccelVar(), 50);
-    EXPECT_FLOAT_EQ(burst->getSpeed(), 90);
-    EXPECT_FLOAT_EQ(burst->getSpeedVar(), 30);
-    const eng::Color4F green{0, 1, 0, 150 / 255.0f};
-    expectColor(burst->getStartColor(), green);
-    expectColor(burst->getStartColorVar(), green);
-    expectColor(burst->getEndColor(), green);
-    expectColor(burst->getEndColorVar(), green);
-    EXPECT_FLOAT_EQ(burst->getDuration(), 3.0f);
     EXPECT_TRUE(burst->isBlendAdditive());
+
+    frames(15); // a quarter of a second
+    ASSERT_GT(burst->getParticleCount(), 30u);
+    for (const eng::ParticleSystem::Particle& star : burst->getParticles()) {
+        EXPECT_GT(burst->getParticleNodePosition(star).y, 0) << "thrown upwards";
+        EXPECT_LT(burst->getParticleNodePosition(star).length(), 40) << "around the item";
+        EXPECT_EQ(star.color.r, 0);
+        EXPECT_EQ(star.color.b, 0);
+        EXPECT_GT(star.color.g, 0) << "green only";
+        EXPECT_LE(star.size, 15) << "at most 10 design units";
+    }
+
+    // one finger pans the zoomed picture: the stars stay where they are on it
+    std::vector<eng::Point> before;
+    for (const eng::ParticleSystem::Particle& star : burst->getParticles()) {
+        before.push_back(burst->convertToWorldSpace(burst->getParticleNodePosition(star)));
+    }
+    PanZoomLayer* zoom = scene->getZoomLayer();
+    const eng::Point from = zoom->getPosition();
+    const eng::Point start = areaCentre(scene);
+    press(0, start);
+    move(0, start + eng::Point(20, 10));
+    move(0, start + eng::Point(40, 20));
+    lift(0);
+    const eng::Point panned = zoom->getPosition() - from;
+    ASSERT_GT(panned.length(), 10) << "the picture moved";
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const eng::ParticleSystem::Particle& star = burst->getParticles()[i];
+        const eng::Point now = burst->convertToWorldSpace(burst->getParticleNodePosition(star));
+        EXPECT_NEAR(now.x - before[i].x, panned.x, 0.01f) << i;
+        EXPECT_NEAR(now.y - before[i].y, panned.y, 0.01f) << i;
+    }
+
     frames(300);
     EXPECT_EQ(lastBurst(scene), nullptr) << "removed from the picture once finished";
 }

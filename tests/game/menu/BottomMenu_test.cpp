@@ -6,7 +6,9 @@
 #include "Classes/utils/SoundManager.hpp"
 #include "RecordingHost.hpp"
 #include "engine/audio/AudioEngine.hpp"
+#include "engine/platform/FileUtils.hpp"
 #include "engine/platform/UserStore.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/script/SceneDump.hpp"
 #include "tests/game/GameContextFixture.hpp"
@@ -152,6 +154,39 @@ TEST_F(GlBottomMenu, TheToggleStoresThePreferenceAndSwitchesTheMusic) {
     bar->update();
     EXPECT_EQ(toggle->getSelectedIndex(), 1u);
     EXPECT_FALSE(musicPlaying());
+}
+
+// Fault: without the sound strip the main menu had no bar, and so no leaderboard button.
+// The bars are made without the toggle and keep its place, which the overlays lay out from.
+TEST_F(GlBottomMenu, WithoutTheSoundStripTheBarsKeepTheTogglesPlace) {
+    TempDir mirror;
+    const std::string package = eng::FileUtils::getInstance().getPackageRoot();
+    for (const auto& entry : std::filesystem::directory_iterator(package)) {
+        if (entry.path().filename() != "sound.png") {
+            std::filesystem::create_symlink(entry.path(), std::filesystem::path(mirror.path()) /
+                                                              entry.path().filename());
+        }
+    }
+    eng::FileUtils::getInstance().setPackageRoot(mirror.path());
+    eng::TextureCache::getInstance().removeAllTextures();
+    SettingsManager::setPrefsById(0, false);
+
+    eng::RefPtr<BottomGameMenu> bar = BottomGameMenu::create(eng::Node::create());
+    ASSERT_NE(bar.get(), nullptr);
+    EXPECT_EQ(bar->getSoundMenuItem(), nullptr);
+    EXPECT_EQ(bar->getSoundFrame(), eng::Rect(687.5f, 37.5f, 75, 75));
+    EXPECT_FLOAT_EQ(bar->getBorder(), 37.5f);
+    ASSERT_EQ(bar->getMenu()->getChildrenCount(), 1u) << "the leaderboard button only";
+    expectRect(bar->getMenu()->getChildren()->at<eng::Node>(0), {37.5f, 37.5f, 67.5f, 67.5f});
+    bar->update();
+    EXPECT_FALSE(musicPlaying()) << "music still follows the stored preference";
+
+    eng::RefPtr<BottomSceneMenu> sceneBar = BottomSceneMenu::create(eng::Node::create());
+    ASSERT_NE(sceneBar.get(), nullptr);
+    EXPECT_EQ(sceneBar->getSoundFrame(), bar->getSoundFrame());
+    EXPECT_EQ(sceneBar->getMenu()->getChildrenCount(), 0u);
+    eng::FileUtils::getInstance().setPackageRoot(package);
+    eng::TextureCache::getInstance().removeAllTextures();
 }
 
 TEST_F(GlBottomMenu, TheLeaderboardButtonAsksTheHost) {

@@ -1,8 +1,11 @@
 #include "Classes/game/GameScene.hpp"
+#include "Classes/menu/BottomGameMenu.hpp"
 #include "Classes/menu/GameMenu.hpp"
+#include "Classes/menu/PauseMenu.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
 #include "Classes/menu/level/LevelMenuItem.hpp"
 #include "Classes/scene/LoadingOverlay.hpp"
+#include "Classes/scene/MenuItemToggle.hpp"
 #include "Classes/utils/LoadingUtility.hpp"
 #include "Classes/utils/SettingsManager.hpp"
 #include "engine/scene/Menu.hpp"
@@ -75,6 +78,67 @@ TEST_F(GlGameMenu, TheFirstPlayGoesThroughTheLoadingOverlayIntoLevelOne) {
     tap(centreOf(again, 0));
     frames(1);
     EXPECT_EQ(screen(), LevelMenu::instance()) << "every later play opens the level menu";
+}
+
+// Sound is one preference shown by two bars: switched on the overlays' bar during a pause,
+// the next main menu's toggle shows it, and switched there, the next pause's bar shows it.
+// Every step is a tap or the back key; the music follows each switch.
+TEST_F(GlGameMenu, SoundSwitchedOnEitherBarShowsOnTheOther) {
+    const auto centre = [](eng::Node* node) {
+        const eng::Size& size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    };
+    const auto music = [] { return eng::AudioEngine::getInstance().isBackgroundMusicPlaying(); };
+    const auto look = [](bool sound) { return sound ? 0u : 1u; };
+    // the pause menu over level 1, reached from a new main menu
+    const auto pauseLevel = [&](GameMenu* main) {
+        tap(centreOf(main, 0)); // play
+        frames(1);
+        if (screen() == LevelMenu::instance()) {
+            tap(centre(LevelMenu::instance()->getFirstLevelMenuItem()));
+        }
+        frames(5);
+        ASSERT_NE(dynamic_cast<GameScene*>(screen()), nullptr);
+        backKey();
+        ASSERT_EQ(MenuContainer::all(), std::vector<std::uint32_t>{PauseMenu::kId});
+    };
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "switched off, then on again" : "switched on, then off again");
+        SettingsManager::setPrefsById(0, before);
+        GameMenu* main = showMainMenu();
+        ASSERT_NE(main, nullptr);
+        pauseLevel(main);
+        if (HasFatalFailure()) {
+            return;
+        }
+        MenuItemToggle* overlayToggle = MenuManager::bottomMenu()->getSoundMenuItem();
+        EXPECT_EQ(overlayToggle->getSelectedIndex(), look(before));
+        tap(centre(overlayToggle));
+        EXPECT_EQ(SettingsManager::prefsById(0), !before);
+        EXPECT_EQ(music(), !before);
+
+        // the pause menu's menu button, then the level menu's back key
+        tap(centre(MenuManager::menuById(PauseMenu::kId)->getMenu()->getChildByTag(1)));
+        frames(1);
+        ASSERT_EQ(screen(), LevelMenu::instance());
+        backKey();
+        frames(1);
+        main = dynamic_cast<GameMenu*>(screen());
+        ASSERT_NE(main, nullptr);
+        MenuItemToggle* mainToggle = main->getBottomMenu()->getSoundMenuItem();
+        EXPECT_EQ(mainToggle->getSelectedIndex(), look(!before)) << "the main menu shows it";
+        EXPECT_EQ(music(), !before);
+
+        tap(centre(mainToggle));
+        EXPECT_EQ(SettingsManager::prefsById(0), before);
+        pauseLevel(main);
+        if (HasFatalFailure()) {
+            return;
+        }
+        EXPECT_EQ(overlayToggle->getSelectedIndex(), look(before)) << "the pause menu shows it";
+        EXPECT_EQ(music(), before);
+        MenuManager::hideMenu();
+    }
 }
 
 TEST_F(GlGameMenu, PlayAfterAnEarlierRunOpensTheLevelMenuAtOnce) {

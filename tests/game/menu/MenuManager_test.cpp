@@ -130,9 +130,9 @@ TEST_F(GlMenuManager, EnteringAScreenEmptiesTheStackAndShowingRefreshesTheBar) {
         << "the toggle shows the stored preference when an overlay opens";
 }
 
-// Without the panel picture the set-up fails once: what it made is let go, and later screen
-// entries neither retry it nor make another bar.
-TEST_F(GlMenuManager, AFailedSetUpRunsOnceAndKeepsNothing) {
+// Without the panel picture the overlays are still made, once: later screen entries neither
+// rebuild them nor make another bar, and the pause menu shows on its plain panel.
+TEST_F(GlMenuManager, APackageWithoutThePanelIsSetUpOnceAndKeepsItsBar) {
     MenuManager::shutdown();
     TempDir mirror;
     const std::filesystem::path package = eng::FileUtils::getInstance().getPackageRoot();
@@ -144,13 +144,20 @@ TEST_F(GlMenuManager, AFailedSetUpRunsOnceAndKeepsNothing) {
     }
     eng::FileUtils::getInstance().setPackageRoot(mirror.path());
     eng::TextureCache::getInstance().removeAllTextures();
+    MenuManager::initialize(screen.get());
+    MenuManager* manager = MenuManager::mMenuManager;
+    BottomSceneMenu* bar = MenuManager::bottomMenu();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(bar, nullptr);
     for (int entry = 0; entry < 3; ++entry) {
         SCOPED_TRACE("screen entry " + std::to_string(entry));
         MenuManager::initialize(screen.get());
-        EXPECT_EQ(MenuManager::mMenuManager, nullptr);
-        EXPECT_EQ(MenuManager::bottomMenu(), nullptr) << "no bar kept or made anew";
+        EXPECT_EQ(MenuManager::mMenuManager, manager);
+        EXPECT_EQ(MenuManager::bottomMenu(), bar) << "no bar made anew";
         MenuManager::showMenu(1);
-        EXPECT_EQ(screen->container->getChildrenCount(), 0u);
+        EXPECT_EQ(contents(), (Contents{"0:Rectangle", "1:PauseMenu"}));
+        EXPECT_STREQ(MenuManager::menuById(1)->getPanel()->getClassName(), "Rectangle");
+        MenuManager::hideMenu();
     }
     eng::FileUtils::getInstance().setPackageRoot(package.string());
     MenuManager::shutdown();

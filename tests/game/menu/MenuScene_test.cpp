@@ -2,7 +2,6 @@
 #include "Classes/menu/PauseMenu.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Menu.hpp"
-#include "engine/scene/Sprite.hpp"
 #include "tests/game/menu/GlMenuFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -39,7 +38,7 @@ TEST_F(GlMenuScene, PanelButtonsAndCaptionAt800x480) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         MenuScene* overlay = MenuManager::menuById(c.id);
-        eng::Sprite* panel = overlay->getPanel();
+        eng::Node* panel = overlay->getPanel();
         EXPECT_FLOAT_EQ(panel->getContentSize().width, 570.9375f);
         EXPECT_FLOAT_EQ(panel->getContentSize().height, 380.625f);
         EXPECT_FLOAT_EQ(panel->getPosition().x, 114.53125f);

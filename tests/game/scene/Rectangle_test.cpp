@@ -100,13 +100,33 @@ TEST_F(GlRectangle, SetRectMovesSizesAndKeepsTheAnchor) {
     EXPECT_EQ(node->getPosition(), eng::Point(10, 20));
     EXPECT_EQ(node->getContentSize(), eng::Size(30, 40));
     EXPECT_EQ(node->getAnchorPoint(), eng::Point(0, 0));
-    EXPECT_EQ(node->boundingBox(), eng::Rect(10, 20, 30, 40)) << "the corners span 30 × 40";
+    EXPECT_EQ(node->boundingBox(), eng::Rect(10, 20, 30, 40));
 
     RecordingWriter writer;
     node->describe(writer);
     EXPECT_EQ(writer.fields["color"], "1 2 3 4");
     EXPECT_EQ(writer.fields["isSolid"], "false");
     EXPECT_STREQ(node->getClassName(), "Rectangle");
+
+    // the corners follow the new size: drawn filled, the area is 30 × 40 from (10, 20), not
+    // the 5 × 5 it was made with nor 30 × 40 moved twice
+    node->setIsSolid(true);
+    node->setColor({255, 255, 255, 255});
+    const std::vector<unsigned char> pixels = draw(node, 0.0f);
+    struct Corner {
+        const char* name;
+        eng::Point inside, outside;
+    };
+    const Corner corners[] = {
+        {"bottom-left", {10.5f, 20.5f}, {9.5f, 19.5f}},
+        {"bottom-right", {39.5f, 20.5f}, {40.5f, 19.5f}},
+        {"top-right", {39.5f, 59.5f}, {40.5f, 60.5f}},
+        {"top-left", {10.5f, 59.5f}, {9.5f, 60.5f}},
+    };
+    for (const Corner& c : corners) {
+        EXPECT_EQ(at(pixels, c.inside.x, c.inside.y).r, 255) << c.name << " corner drawn";
+        EXPECT_EQ(at(pixels, c.outside.x, c.outside.y).r, 0) << "nothing past the " << c.name;
+    }
 }
 
 TEST_F(GlRectangle, ContainmentFollowsTheEngineRectangleTests) {

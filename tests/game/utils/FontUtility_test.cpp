@@ -1,5 +1,6 @@
 #include "Classes/utils/FontUtility.hpp"
 #include "Classes/utils/LocalizedString.hpp"
+#include "engine/base/AutoreleasePool.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/scene/Label.hpp"
 #include "tests/engine/render/GlTestEnvironment.hpp"
@@ -30,7 +31,11 @@ class GlFontUtility : public eng::test::GlTest {
         eng::FileUtils::getInstance().setPackageRoot(mPackage);
         localizedStringTable().clear();
     }
-    void TearDown() override { localizedStringTable().clear(); }
+    void TearDown() override {
+        localizedStringTable().clear();
+        // the labels and their textures go with the test, not into the next one's counts
+        eng::AutoreleasePool::shared().drain();
+    }
 
     std::string mPackage;
 };

@@ -5,7 +5,6 @@
 #include "engine/base/Integer.hpp"
 #include "engine/runtime/Director.hpp"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -178,16 +177,12 @@ TEST_F(GlobalUtilityTest, HostFailingAtStartGivesNoStrip) {
     EXPECT_EQ(GlobalUtility::heightAds(), 0.0f);
 }
 
-TEST_F(GlobalUtilityTest, ShuffleLeavesShortArraysAndTheGeneratorAlone) {
-    srandom(42);
-    const long first = random();
-    srandom(42);
+TEST_F(GlobalUtilityTest, ShuffleLeavesShortArraysAlone) {
     GlobalUtility::shuffle(nullptr);
     eng::Array* empty = numbers(0);
     GlobalUtility::shuffle(empty);
     eng::Array* one = numbers(1);
     GlobalUtility::shuffle(one);
-    EXPECT_EQ(random(), first) << "no draw and no seeding for fewer than two elements";
     EXPECT_TRUE(empty->empty());
     EXPECT_EQ(values(one), std::vector<int>{0});
 }
@@ -214,15 +209,17 @@ TEST_F(GlobalUtilityTest, ShuffleSwapsWithPartnersAfterTheFirstIndex) {
     }
 }
 
-TEST_F(GlobalUtilityTest, ShuffleDrawsOncePerIndexFromTheRunningSequence) {
-    GlobalUtility::shuffle(numbers(2)); // the process has seeded by now
-    srandom(7);
-    random();
-    random();
-    const long third = random();
-    srandom(7);
-    GlobalUtility::shuffle(numbers(2));
-    EXPECT_EQ(random(), third) << "later shuffles neither reseed nor skip draws";
+// A completed level played again lists its items in a new order each time: shuffles in quick
+// succession (a generator seeded anew from the clock on each would repeat itself within the
+// second) give a different order every time.
+TEST_F(GlobalUtilityTest, ShufflesInQuickSuccessionGiveNewOrders) {
+    std::set<std::vector<int>> orders;
+    for (int round = 0; round < 10; ++round) {
+        eng::Array* items = numbers(21);
+        GlobalUtility::shuffle(items);
+        orders.insert(values(items));
+    }
+    EXPECT_EQ(orders.size(), 10u);
 }
 
 } // namespace

@@ -42,6 +42,8 @@ class PackageCheckTest : public ::testing::Test {
 };
 
 TEST_F(PackageCheckTest, WholePackageSaysNothing) {
+    // the package's own password, not whatever configuration an earlier test left loaded
+    ASSERT_TRUE(PackageConfig::load(mPackage + "/package.conf"));
     const std::string password = PackageConfig::archivePassword();
     pkg::writeTextFile(mPackage + "/package.conf", "archive_password=" + password + "\r\n");
     EXPECT_EQ(check(), "") << "a CR LF line ending is not damage";

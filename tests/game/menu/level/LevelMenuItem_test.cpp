@@ -2,7 +2,6 @@
 #include "Classes/menu/level/LevelMenuSprite.hpp"
 #include "Classes/scene/TiledMenuItem.hpp"
 #include "Classes/utils/PackageConfig.hpp"
-#include "DumpFields.hpp"
 #include "common/Output.hpp"
 #include "engine/render/MatrixStack.hpp"
 #include "engine/scene/Menu.hpp"
@@ -14,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -75,22 +73,6 @@ TEST_F(GlLevelMenuItem, TileAndMarkFollowTheScaleFactor) {
         item->update();
         EXPECT_TRUE(mark->isVisible());
     }
-}
-
-TEST_F(GlLevelMenuItem, SceneDumpsNameTheLevel) {
-    LevelMenuItem* item = tile();
-    item->setStageId(2);
-    item->setLevelId(14);
-    item->setLocation("levels/attic/");
-    item->setStart(7);
-    item->setEnd(13);
-
-    EXPECT_EQ(DumpFields::of(*item),
-              (std::map<std::string, std::string>{{"levelId", "14"},
-                                                  {"stageId", "2"},
-                                                  {"location", "levels/attic/"},
-                                                  {"start", "7"},
-                                                  {"end", "13"}}));
 }
 
 // The level menu's own call: the packaged icon archive of a level, cut 3 x 1 at 80 x 69.

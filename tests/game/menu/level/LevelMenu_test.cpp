@@ -13,10 +13,12 @@
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "engine/script/PressTarget.hpp"
 #include "tests/game/menu/GameScreensFixture.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -349,6 +351,48 @@ TEST_F(GlLevelMenu, TappingAnOpenTileStartsItsLevelThroughTheLoadingOverlay) {
     frames(4);
     EXPECT_NE(dynamic_cast<GameScene*>(screen()), nullptr) << "the level runs";
     EXPECT_EQ(LevelMenu::currentLevelMenuItem(), tile(1));
+}
+
+// A script presses a tile by the level id its dump names ("press LevelTile 7"), and the dump
+// names the stage, folder and range of the level the tile then starts, as the stage file has
+// them.
+TEST_F(GlLevelMenu, APressOfATileByItsLevelIdStartsTheLevelItsDumpNames) {
+    std::string document = "<stages>";
+    for (int stage = 0; stage < 2; ++stage) {
+        document += "<stage>";
+        for (int i = 0; i < 6; ++i) {
+            document += stage == 1 && i == 1
+                            ? "<level location=\"garden_2\" start=\"3\" end=\"8\"/>"
+                            : "<level location=\"garden_1\" start=\"0\" end=\"4\"/>";
+        }
+        document += "</stage>";
+    }
+    useStageList(document + "</stages>");
+    storeRows(7);
+    restart();
+    std::string error;
+    eng::Node* pressed =
+        eng::PressTarget{"LevelTile", 7}.find(*director()->getRunningScene(), error);
+    ASSERT_NE(pressed, nullptr) << error;
+    EXPECT_EQ(DumpFields::of(*pressed),
+              (std::map<std::string, std::string>{{"levelId", "7"},
+                                                  {"stageId", "1"},
+                                                  {"location", "levels/garden_2/"},
+                                                  {"start", "3"},
+                                                  {"end", "8"}}));
+
+    tap(director()->convertToGL(eng::PressTarget::windowPoint(*pressed)));
+    frames(5);
+    auto* game = dynamic_cast<GameScene*>(screen());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getLevelMenuItem()->getLevelId(), 7u);
+    std::vector<long> listed;
+    for (long id = 0; id < 21; ++id) {
+        if (game->getFindItems()->objectForKey(id)) {
+            listed.push_back(id);
+        }
+    }
+    EXPECT_EQ(listed, (std::vector<long>{3, 4, 5, 6, 7, 8})) << "the range it named";
 }
 
 // While another screen runs the tiles' pictures hold no GL storage; back on the menu each tile
