@@ -3,7 +3,8 @@
 # plays level 1 to its end with the playing commands, goes on to level 2, pauses, visits the
 # level menu and leaves from the main menu; the progress database then holds exactly the row
 # the run made, and a second start opens the same tiles. A third run, on a fresh installation,
-# presses where the level road once gave way (faults.txt).
+# presses where the level road once gave way (faults.txt); a fourth leaves the level menu while a
+# finger holds a tile or drags the grid (grid.txt).
 #   road.sh HOST_JAR LIBRARY_DIR PACKAGE_DIR
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -100,4 +101,19 @@ zoom='[.. | objects | select(.class? == "PanZoomLayer")][0].scaleX'
 rows="$(sqlite3 "$work/data/progress.sqlite" 'select h_id, h_active from hidden_objects order by h_id' | tr '\n' ' ')"
 [ "$rows" = "0|1 1|0 2|0 3|0 4|0 " ] ||
     fail "progress rows after the faults run: expected level 1 completed and 2 to 5 skipped, got: $rows"
+rm -rf "$work/data"
+expect_exit_0 grid "$(run grid)"
+out="$work/grid"
+grid='[.. | objects | select(.class? == "SlidingMenuGrid")][0]'
+for dump in held-tile held-drag; do
+    expect_screen "$out/$dump.json" LevelMenu
+    [ "$(jq '[.. | objects | select(.class? == "LevelMenuItem" and .selected == true)] | length' \
+        "$out/$dump.json")" = 0 ] || fail "$dump: a tile held when the menu was left still looks pressed"
+    [ "$(jq "$grid | .position[0] == 0 and .properties.page == 0 and .properties.dragging == false" \
+        "$out/$dump.json")" = true ] ||
+        fail "$dump: the grid is not back on its page: $(jq -c "$grid | del(.children)" "$out/$dump.json")"
+done
+for dump in locked-tap locked-tap-after-drag; do
+    expect_screen "$out/$dump.json" LevelMenu
+done
 echo "road: passed"
