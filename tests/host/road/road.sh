@@ -4,7 +4,8 @@
 # level menu and leaves from the main menu; the progress database then holds exactly the row
 # the run made, and a second start opens the same tiles. A third run, on a fresh installation,
 # presses where the level road once gave way (faults.txt); a fourth leaves the level menu while a
-# finger holds a tile or drags the grid (grid.txt).
+# finger holds a tile or drags the grid (grid.txt); a fifth taps the frame over a zoomed item
+# (frame.txt).
 #   road.sh HOST_JAR LIBRARY_DIR PACKAGE_DIR
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -116,4 +117,11 @@ done
 for dump in locked-tap locked-tap-after-drag; do
     expect_screen "$out/$dump.json" LevelMenu
 done
+rm -rf "$work/data"
+expect_exit_0 frame "$(run frame)"
+out="$work/frame"
+[ "$(jq '[.left[].id] | index(0) != null' "$out/under-the-frame.json")" = true ] ||
+    fail "a tap on the frame found the item lying under it"
+[ "$(jq '[.left[].id] | index(0) == null' "$out/in-view.json")" = true ] ||
+    fail "the item was not found where it shows (the frame test taps the wrong place)"
 echo "road: passed"
