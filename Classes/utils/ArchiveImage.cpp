@@ -89,9 +89,9 @@ std::string ArchiveImage::tempPath() {
     return eng::FileUtils::getInstance().getWritablePath() + kTempName;
 }
 
-eng::Image* ArchiveImage::read(const char* archivePath, const char* entryName) {
+eng::RefPtr<eng::Image> ArchiveImage::read(const char* archivePath, const char* entryName) {
     const auto archive = archiveBytes(archivePath);
-    return archive ? autoreleased(decodeOwned(*archive, entryName)) : nullptr;
+    return archive ? decodeOwned(*archive, entryName) : nullptr;
 }
 
 eng::RefPtr<eng::Image> ArchiveImage::reread(const char* archivePath, const char* entryName) {

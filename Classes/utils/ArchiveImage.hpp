@@ -28,13 +28,15 @@ class ArchiveImage {
     /// The full path of the temporary file.
     static std::string tempPath();
     /// The image of entry `entryName` (exact, case-sensitive) of archive `archivePath`
-    /// (package-relative), autoreleased; null when the archive is missing or empty, the entry
-    /// is missing or does not read whole, or the image does not decode. A "temp.bn" written
-    /// is left in place: the caller removes it once the image is used.
-    static eng::Image* read(const char* archivePath, const char* entryName);
-    /// The same image read again for a texture's reload, owned by the caller instead of
-    /// autoreleased (a restore reloads every texture in one frame: their images must not all
-    /// wait for the frame's end), with "temp.bn" removed; null as above.
+    /// (package-relative), owned by the caller rather than autoreleased: a caller done with it
+    /// once its texture is made lets its pixels go at once (a screen reads dozens of pictures
+    /// in one frame, and their buffers would otherwise all wait for the frame's end). Null
+    /// when the archive is missing or empty, the entry is missing or does not read whole, or
+    /// the image does not decode. A "temp.bn" written is left in place: the caller removes it
+    /// once the image is used.
+    static eng::RefPtr<eng::Image> read(const char* archivePath, const char* entryName);
+    /// The same image read again for a texture's reload, with "temp.bn" removed; null as
+    /// above.
     static eng::RefPtr<eng::Image> reread(const char* archivePath, const char* entryName);
     /// The image of entry `entryName` of the archive held in `archive`, autoreleased; null as
     /// above (and for a null entry name).

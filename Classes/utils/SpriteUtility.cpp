@@ -71,17 +71,18 @@ eng::Array* SpriteUtility::initFromSprite(eng::Sprite* sprite, int columns, int 
 }
 
 eng::Sprite* SpriteUtility::initFromZipFile(const char* archivePath, const char* entryName) {
-    eng::Image* image = ArchiveImage::read(archivePath, entryName);
+    const eng::RefPtr<eng::Image> image = ArchiveImage::read(archivePath, entryName);
     if (!image) {
         return nullptr;
     }
     eng::TextureCache& cache = eng::TextureCache::getInstance();
     cache.removeTextureForKey(archivePath);
     // the archive is read again when the context is lost, rather than its picture kept
-    eng::Texture2D* texture = cache.addImage(
-        image, archivePath, [path = std::string(archivePath), entry = std::string(entryName)] {
-            return ArchiveImage::reread(path.c_str(), entry.c_str());
-        });
+    eng::Texture2D* texture =
+        cache.addImage(image.get(), archivePath,
+                       [path = std::string(archivePath), entry = std::string(entryName)] {
+                           return ArchiveImage::reread(path.c_str(), entry.c_str());
+                       });
     eng::Sprite* sprite = texture ? eng::Sprite::createWithTexture(texture) : nullptr;
     std::remove(ArchiveImage::tempPath().c_str());
     return sprite;

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     names.emplace_back("item_0.png"); // a name the archive may not hold
     for (const std::string& name : names) {
-        eng::Image* image = ArchiveImage::read("fuzz.bn", name.c_str());
+        const eng::RefPtr<eng::Image> image = ArchiveImage::read("fuzz.bn", name.c_str());
         if (image && (image->getWidth() <= 0 || image->getHeight() <= 0)) {
             std::abort();
         }
