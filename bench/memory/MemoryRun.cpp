@@ -1,11 +1,11 @@
 // Memory over many levels: plays levels in a row at 1280 × 720 on the real package, each
 // through the script player (`find-all`, the play command that taps every item still to be
 // found, then the level-complete menu's next button), and prints after each level the
-// resident set, the number of textures in the texture cache, the live textures' pixels and the
-// heap in use, then the ratio of the last resident set to the first. Each level's find list has a
-// texture per entry and the lists grow from stage to stage, so the textures are compared without
-// the list entries of the level on screen. Usage: memory_run [levels] (30 by default). Exits
-// non-zero when a level cannot be played out.
+// resident set, the number of textures in the texture cache, the live textures' pixels, the
+// decoded images kept beside them and the heap in use and free, then the ratio of the last resident
+// set to the first. Each level's find list has a texture per entry and the lists grow from stage to
+// stage, so the textures are compared without the list entries of the level on screen. Usage:
+// memory_run [levels] (30 by default). Exits non-zero when a level cannot be played out.
 
 #include "Classes/game/GameScene.hpp"
 #include "Classes/menu/CompleteMenu.hpp"
@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
     std::vector<long> otherTextures;
     std::printf("baseline before the first scene: %ld KiB\n",
                 eng::ProcessMemory::baselineKilobytes());
-    std::printf("level  levelId  rss_kib  textures  list  texture_kib  heap_kib\n");
+    std::printf("level  levelId  rss_kib  textures  list  texture_kib  kept_kib  heap_kib  "
+                "heap_free_kib\n");
     for (int level = 1; level <= levels; ++level) {
         auto* game = dynamic_cast<GameScene*>(bench::screen());
         if (!game) {
@@ -128,9 +129,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         otherTextures.push_back(textures - list);
-        std::printf("%5d  %7u  %7ld  %8ld  %4d  %11zu  %8ld\n", level, levelId, rss.back(),
-                    textures, list, eng::Texture2D::livePixelBytes() / 1024,
-                    eng::ProcessMemory::heapInUseKilobytes());
+        std::printf("%5d  %7u  %7ld  %8ld  %4d  %11zu  %8zu  %8ld  %13ld\n", level, levelId,
+                    rss.back(), textures, list, eng::Texture2D::livePixelBytes() / 1024,
+                    eng::Texture2D::keptSourceBytes() / 1024,
+                    eng::ProcessMemory::heapInUseKilobytes(),
+                    eng::ProcessMemory::heapFreeKilobytes());
         std::fflush(stdout);
     }
     const double ratio = static_cast<double>(rss.back()) / static_cast<double>(rss.front());
