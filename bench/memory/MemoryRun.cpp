@@ -1,9 +1,11 @@
 // Memory over many levels: plays levels in a row at 1280 × 720 on the real package, each
 // through the script player (`find-all`, the play command that taps every item still to be
 // found, then the level-complete menu's next button), and prints after each level the
-// resident set, the number of textures in the texture cache, the live textures' pixels and the
-// heap in use, then the ratio of the last resident set to the first. Usage: memory_run [levels] (30
-// by default). Exits non-zero when a level cannot be played out.
+// resident set, the number of textures in the texture cache, the live textures' pixels, the
+// decoded images kept beside them and the heap in use and free, then the ratio of the last resident
+// set to the first. Each level's find list has a texture per entry and the lists grow from stage to
+// stage, so the textures are compared without the list entries of the level on screen. Usage:
+// memory_run [levels] (30 by default). Exits non-zero when a level cannot be played out.
 
 #include "Classes/game/GameScene.hpp"
 #include "Classes/menu/CompleteMenu.hpp"
@@ -67,6 +69,16 @@ bool nextButton(eng::Point& at) {
     return true;
 }
 
+/// The entries of the find list of the level on screen (a texture each), or -1 when no level is.
+int listEntries() {
+    auto* game = dynamic_cast<GameScene*>(bench::screen());
+    if (!game) {
+        return -1;
+    }
+    const LevelMenuItem* level = game->getLevelMenuItem();
+    return static_cast<int>(level->getEnd() - level->getStart() + 1);
+}
+
 std::string tapText(const eng::Point& at) {
     return "tap " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
 }
@@ -90,10 +102,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<long> rss;
-    std::vector<std::size_t> textures;
+    std::vector<long> otherTextures;
     std::printf("baseline before the first scene: %ld KiB\n",
                 eng::ProcessMemory::baselineKilobytes());
-    std::printf("level  levelId  rss_kib  textures  texture_kib  heap_kib\n");
+    std::printf("level  levelId  rss_kib  textures  list  texture_kib  kept_kib  heap_kib  "
+                "heap_free_kib\n");
     for (int level = 1; level <= levels; ++level) {
         auto* game = dynamic_cast<GameScene*>(bench::screen());
         if (!game) {
@@ -107,17 +120,26 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "level %d: not played out to the next level\n", level);
             return 1;
         }
+        // the figures are taken in the next level, whose list may be longer
         rss.push_back(residentKiB());
-        textures.push_back(eng::TextureCache::getInstance().getTextureCount());
-        std::printf("%5d  %7u  %7ld  %8zu  %11zu  %8ld\n", level, levelId, rss.back(),
-                    textures.back(), eng::Texture2D::livePixelBytes() / 1024,
-                    eng::ProcessMemory::heapInUseKilobytes());
+        const long textures = static_cast<long>(eng::TextureCache::getInstance().getTextureCount());
+        const int list = listEntries();
+        if (list < 0) {
+            std::fprintf(stderr, "level %d: the next level is not on screen\n", level);
+            return 1;
+        }
+        otherTextures.push_back(textures - list);
+        std::printf("%5d  %7u  %7ld  %8ld  %4d  %11zu  %8zu  %8ld  %13ld\n", level, levelId,
+                    rss.back(), textures, list, eng::Texture2D::livePixelBytes() / 1024,
+                    eng::Texture2D::keptSourceBytes() / 1024,
+                    eng::ProcessMemory::heapInUseKilobytes(),
+                    eng::ProcessMemory::heapFreeKilobytes());
         std::fflush(stdout);
     }
     const double ratio = static_cast<double>(rss.back()) / static_cast<double>(rss.front());
-    const bool flat = textures.back() <= textures.front();
-    std::printf("textures after level %d: %zu, after level 1: %zu (%s)\n", levels, textures.back(),
-                textures.front(), flat ? "no more" : "MORE");
+    const bool flat = otherTextures.back() <= otherTextures.front();
+    std::printf("textures besides the list's after level %d: %ld, after level 1: %ld (%s)\n",
+                levels, otherTextures.back(), otherTextures.front(), flat ? "no more" : "MORE");
     std::printf("RSS after level %d / RSS after level 1 = %.3f (goal: at most 1.05)\n", levels,
                 ratio);
     return 0;

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Soak: LEVELS levels (default 1000) played in one run through the playing commands (find
-# every item, the level-complete menu's next), the resident memory read every tenth of the
-# way. Memory must be flat: the second half of the run may add no more than LIMIT_KB
-# (default 32768) to the resident memory (the driver's pools fill over the first levels and
+# every item, the level-complete menu's next), the resident memory and the heap in use read
+# every tenth of the way and at the level one round through the package before the last. Memory
+# must be flat: the heap in use (the game's and the driver's allocations, textures included) may
+# grow by no more than HEAP_LIMIT_KB (default 4096) from that level to the last, which is the
+# same level again, and the second half of the run may add no more than LIMIT_KB (default 32768)
+# to the resident memory (the driver's pools and the free heap fill over the first levels and
 # settle slowly; a leak of a level's pictures would add megabytes a level), and levels must be
-# stored as completed. LEVELS is 40 or more.
+# stored as completed. LEVELS is at least the package's levels and 10 more.
 #   scripts/reliability/soak.sh [LEVELS] [PRESET]   (PRESET default: release)
 # With PRESET asan the levels are played by the GlSoak test of the asan build instead: under
 # AddressSanitizer and UndefinedBehaviorSanitizer, in a process without the launcher's virtual
@@ -26,9 +29,12 @@ if [ "$preset" = asan ]; then
     echo "$suite: $levels levels under ASan, UBSan and LSan, no report, $((SECONDS - started)) s: passed"
     exit 0
 fi
-((levels >= 40)) || fail "LEVELS must be 40 or more"
 use_preset "$preset"
+# a round through the package: after it the same level is on screen again
+round="$(grep -c '<level ' "$package/levels/stages.xml")" || fail "no stage list in $package"
+((levels >= round + 10)) || fail "LEVELS must be $((round + 10)) or more (the package has $round levels)"
 limit_kb="${LIMIT_KB:-32768}"
+heap_limit_kb="${HEAP_LIMIT_KB:-4096}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/ho-soak-XXXXXX")"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 
@@ -41,6 +47,7 @@ trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
         echo "find-all"
         echo "wait 150"
         ((i % (levels / 10) == 0)) && echo "memory m$((i / (levels / 10))).json"
+        ((i == levels - round)) && echo "memory round.json"
         echo "press $next_button"
         echo "wait 90"
     done
@@ -59,13 +66,18 @@ fi
 stored="$(rows "$work/data" | grep -c '|1$' || true)"
 curve=""
 for ((i = 1; i <= 10; i++)); do
-    curve+=" $((i * levels / 10)):$(jq -r '"\(.residentKb)/\(.textures)"' "$out/m$i.json")"
+    curve+=" $((i * levels / 10)):$(jq -r '"\(.residentKb)/\(.heapKb)/\(.textures)"' "$out/m$i.json")"
 done
-echo "$suite: resident kB/textures after level N:$curve"
+echo "$suite: resident kB/heap in use kB/textures after level N:$curve"
 middle="$(jq .residentKb "$out/m5.json")"
 growth=$(($(jq .residentKb "$out/m10.json") - middle))
+heap_before="$(jq .heapKb "$out/round.json")"
+heap_growth=$(($(jq .heapKb "$out/m10.json") - heap_before))
 echo "$suite: $levels levels, $stored stored as completed, growth over the second half" \
-    "$growth kB, $((SECONDS - started)) s"
+    "$growth kB, heap in use from level $((levels - round)) to the same level $round later" \
+    "$heap_growth kB, $((SECONDS - started)) s"
 ((growth <= limit_kb)) || fail "the second half added $growth kB to $middle kB"
+((heap_growth <= heap_limit_kb)) ||
+    fail "the heap in use grew by $heap_growth kB over $round levels, from $heap_before kB"
 [ "$stored" -gt 0 ] || fail "no level is stored as completed"
 echo "$suite: passed"
