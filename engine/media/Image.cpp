@@ -22,8 +22,8 @@ constexpr std::size_t kSpareMinimum = std::size_t(1) << 20;
 constexpr std::size_t kSpareCount = 4;
 
 // never destroyed, so an image that goes during exit still finds it
-std::vector<PixelBuffer>& spareBuffers() {
-    static auto* spares = new std::vector<PixelBuffer>();
+std::vector<std::vector<unsigned char>>& spareBuffers() {
+    static auto* spares = new std::vector<std::vector<unsigned char>>();
     return *spares;
 }
 
@@ -185,7 +185,7 @@ bool Image::initWithRawData(const unsigned char* pixels, int width, int height, 
 
 Image::~Image() {
     if (mPixels.capacity() >= kSpareMinimum) {
-        std::vector<PixelBuffer>& spares = spareBuffers();
+        std::vector<std::vector<unsigned char>>& spares = spareBuffers();
         if (spares.size() == kSpareCount) {
             spares.erase(spares.begin());
         }
@@ -199,7 +199,7 @@ void Image::releaseSpareBuffers() {
 
 std::size_t Image::spareBufferBytes() {
     std::size_t bytes = 0;
-    for (const PixelBuffer& spare : spareBuffers()) {
+    for (const std::vector<unsigned char>& spare : spareBuffers()) {
         bytes += spare.capacity();
     }
     return bytes;
@@ -208,7 +208,7 @@ std::size_t Image::spareBufferBytes() {
 // A spare is taken only when it is at most a quarter larger, so little memory lies unused;
 // of equally large ones, the one freed last, whose pages are the likeliest still in cache.
 void Image::allocatePixels(std::size_t length) {
-    std::vector<PixelBuffer>& spares = spareBuffers();
+    std::vector<std::vector<unsigned char>>& spares = spareBuffers();
     if (length >= kSpareMinimum && mPixels.capacity() < length) {
         auto best = spares.end();
         for (auto it = spares.begin(); it != spares.end(); ++it) {
@@ -223,8 +223,7 @@ void Image::allocatePixels(std::size_t length) {
             spares.erase(best);
         }
     }
-    // left as they are: the decoder writes every byte
-    mPixels.resize(length);
+    mPixels.assign(length, 0);
 }
 
 void Image::clear() {
@@ -401,7 +400,7 @@ bool Image::saveToPng(const std::string& fullPath) const {
         return false;
     }
     const int channels = getBytesPerPixel();
-    std::vector<unsigned char> straight(mPixels.begin(), mPixels.end());
+    std::vector<unsigned char> straight(mPixels);
     if (mPremultiplied) {
         for (std::size_t i = 0; i + 3 < straight.size(); i += 4) {
             const unsigned alpha = straight[i + 3];

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/Ref.hpp"
-#include "engine/media/PixelBuffer.hpp"
 
 #include <cstddef>
 #include <string>
@@ -75,7 +74,7 @@ class Image : public Ref {
     bool decodeJpeg(const unsigned char* data, std::size_t length);
     void premultiply();
 
-    PixelBuffer mPixels;
+    std::vector<unsigned char> mPixels;
     int mWidth = 0;
     int mHeight = 0;
     bool mHasAlpha = false;
