@@ -59,8 +59,15 @@ double distanceToRing(const MeasuredPicture& shown, const Canvas& item, const It
             if ((row[x] >> 24) < 128) {
                 continue;
             }
+            // a box reaching past the picture (a damaged placement the check must report)
+            // has no shown pixels there
+            const int px = box.x + x;
+            const int py = box.topRow() + y;
+            if (px < 0 || py < 0 || px >= shown.width() || py >= shown.height()) {
+                continue;
+            }
             double r, g, b;
-            shown.colour(box.x + x, box.topRow() + y, r, g, b);
+            shown.colour(px, py, r, g, b);
             distances.push_back(std::sqrt((r - ring.r) * (r - ring.r) +
                                           (g - ring.g) * (g - ring.g) +
                                           (b - ring.b) * (b - ring.b)));
