@@ -4,6 +4,7 @@
 #include "Classes/game/FindButton.hpp"
 #include "Classes/game/FindItem.hpp"
 #include "Classes/game/GameScene.hpp"
+#include "Classes/game/ItemsToFind.hpp"
 #include "Classes/game/PanZoomLayer.hpp"
 #include "Classes/menu/BottomSceneMenu.hpp"
 #include "Classes/menu/MenuContainer.hpp"
@@ -33,6 +34,7 @@
 #include "tests/game/GameContextFixture.hpp"
 #include "tests/game/RecordingHost.hpp"
 #include "tests/game/db/ProgressFile.hpp"
+#include "tests/support/PackageMirror.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <SDL_mixer.h>
@@ -288,6 +290,20 @@ class GlGameSceneTest : public eng::test::GlTest {
         lift(0);
     }
     eng::Point where(int id) const { return fingers[id]->getLocation(); }
+    /// Finds every listed item of the running level by tapping where it lies.
+    void findAll() {
+        std::vector<ItemsToFind::Entry> left;
+        std::string error;
+        for (int taps = 0; taps < 50; ++taps) {
+            left.clear();
+            ASSERT_TRUE(ItemsToFind::read(*gameScene(), left, error)) << error;
+            if (left.empty()) {
+                return;
+            }
+            tap(director()->convertToGL(left.front().windowCentre));
+        }
+        FAIL() << left.size() << " items left after 50 taps";
+    }
 
     ScopedHost host;
     std::vector<eng::RefPtr<eng::Touch>> fingers;
@@ -316,18 +332,11 @@ class GlGameSceneTest : public eng::test::GlTest {
     // every entry of the package linked but those left out, the level folders one by one so
     // tests can add more
     void mirrorPackage() {
-        for (const auto& entry : fs::directory_iterator(mPackage)) {
-            const std::string name = entry.path().filename().string();
-            if (name != "levels" &&
-                std::find(leftOut.begin(), leftOut.end(), name) == leftOut.end()) {
-                fs::create_symlink(entry.path(), fs::path(mDir.path()) / entry.path().filename());
-            }
-        }
+        std::vector<std::string> notLinked = leftOut;
+        notLinked.push_back("levels");
+        linkPackageEntries(mPackage, mDir.path(), notLinked);
         fs::create_directories(fs::path(mDir.path()) / "levels");
-        for (const auto& entry : fs::directory_iterator(mPackage / "levels")) {
-            fs::create_symlink(entry.path(),
-                               fs::path(mDir.path()) / "levels" / entry.path().filename());
-        }
+        linkPackageEntries(mPackage / "levels", fs::path(mDir.path()) / "levels", {});
     }
 
     fs::path mPackage;

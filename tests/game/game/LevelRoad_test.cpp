@@ -1,6 +1,5 @@
 #include "Classes/GameApplication.hpp"
 #include "Classes/game/GameSceneMenu.hpp"
-#include "Classes/game/ItemsToFind.hpp"
 #include "Classes/game/LevelRoad.hpp"
 #include "Classes/menu/CompleteMenu.hpp"
 #include "Classes/menu/GameMenu.hpp"
@@ -80,20 +79,6 @@ class GlLevelRoad : public GlGameSceneTest {
     }
     static void backKey() { director()->getBackKeyDispatcher()->dispatchBackKey(); }
 
-    /// Finds every listed item of the running level by tapping where it lies.
-    void findAll() {
-        std::vector<ItemsToFind::Entry> left;
-        std::string error;
-        for (int taps = 0; taps < 50; ++taps) {
-            left.clear();
-            ASSERT_TRUE(ItemsToFind::read(*gameScene(), left, error)) << error;
-            if (left.empty()) {
-                return;
-            }
-            tap(director()->convertToGL(left.front().windowCentre));
-        }
-        FAIL() << left.size() << " items left after 50 taps";
-    }
     /// Level `levelId` running from its tile on the level menu.
     void openLevel(int levelId) {
         director()->runWithScene(LevelMenu::scene());

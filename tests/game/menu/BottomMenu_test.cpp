@@ -13,10 +13,10 @@
 #include "engine/script/SceneDump.hpp"
 #include "tests/game/GameContextFixture.hpp"
 #include "tests/game/scene/GlWidgetFixture.hpp"
+#include "tests/support/PackageMirror.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -161,12 +161,7 @@ TEST_F(GlBottomMenu, TheToggleStoresThePreferenceAndSwitchesTheMusic) {
 TEST_F(GlBottomMenu, WithoutTheSoundStripTheBarsKeepTheTogglesPlace) {
     TempDir mirror;
     const std::string package = eng::FileUtils::getInstance().getPackageRoot();
-    for (const auto& entry : std::filesystem::directory_iterator(package)) {
-        if (entry.path().filename() != "sound.png") {
-            std::filesystem::create_symlink(entry.path(), std::filesystem::path(mirror.path()) /
-                                                              entry.path().filename());
-        }
-    }
+    linkPackageEntries(package, mirror.path(), {"sound.png"});
     eng::FileUtils::getInstance().setPackageRoot(mirror.path());
     eng::TextureCache::getInstance().removeAllTextures();
     SettingsManager::setPrefsById(0, false);

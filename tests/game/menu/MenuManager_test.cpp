@@ -7,9 +7,9 @@
 #include "engine/scene/Menu.hpp"
 #include "tests/game/RecordingWriter.hpp"
 #include "tests/game/menu/GlMenuFixture.hpp"
+#include "tests/support/PackageMirror.hpp"
 #include "tests/support/TempDir.hpp"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -135,13 +135,8 @@ TEST_F(GlMenuManager, EnteringAScreenEmptiesTheStackAndShowingRefreshesTheBar) {
 TEST_F(GlMenuManager, APackageWithoutThePanelIsSetUpOnceAndKeepsItsBar) {
     MenuManager::shutdown();
     TempDir mirror;
-    const std::filesystem::path package = eng::FileUtils::getInstance().getPackageRoot();
-    for (const auto& entry : std::filesystem::directory_iterator(package)) {
-        if (entry.path().filename() != "menu_background.png") {
-            std::filesystem::create_symlink(entry.path(), std::filesystem::path(mirror.path()) /
-                                                              entry.path().filename());
-        }
-    }
+    const std::string package = eng::FileUtils::getInstance().getPackageRoot();
+    linkPackageEntries(package, mirror.path(), {"menu_background.png"});
     eng::FileUtils::getInstance().setPackageRoot(mirror.path());
     eng::TextureCache::getInstance().removeAllTextures();
     MenuManager::initialize(screen.get());
@@ -159,7 +154,7 @@ TEST_F(GlMenuManager, APackageWithoutThePanelIsSetUpOnceAndKeepsItsBar) {
         EXPECT_STREQ(MenuManager::menuById(1)->getPanel()->getClassName(), "Rectangle");
         MenuManager::hideMenu();
     }
-    eng::FileUtils::getInstance().setPackageRoot(package.string());
+    eng::FileUtils::getInstance().setPackageRoot(package);
     MenuManager::shutdown();
 }
 

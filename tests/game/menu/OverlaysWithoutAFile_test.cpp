@@ -1,5 +1,4 @@
 #include "Classes/game/GameSceneMenu.hpp"
-#include "Classes/game/ItemsToFind.hpp"
 #include "Classes/menu/CompleteMenu.hpp"
 #include "Classes/menu/PauseMenu.hpp"
 #include "Classes/scene/Button.hpp"
@@ -76,19 +75,6 @@ class GlOverlaysWithoutAFile : public GlGameSceneTest,
         tap(centreOf(menuTiles().at(0)));
         frames(kRoadFrames);
         ASSERT_NE(gameScene(), nullptr);
-    }
-    void findAll() {
-        std::vector<ItemsToFind::Entry> left;
-        std::string error;
-        for (int taps = 0; taps < 50; ++taps) {
-            left.clear();
-            ASSERT_TRUE(ItemsToFind::read(*gameScene(), left, error)) << error;
-            if (left.empty()) {
-                return;
-            }
-            tap(director()->convertToGL(left.front().windowCentre));
-        }
-        FAIL() << left.size() << " items left after 50 taps";
     }
 
     /// The overlay on top is in the level's container and shows what the package allows.
