@@ -190,6 +190,11 @@ void Director::drawScene(float dt) {
     if (!mPaused) {
         getScheduler()->update(dt);
     }
+    // a scene replaced from this step's actions is drawn at once: drawing the old one once
+    // more would show a screen that asked to go, and cost a whole frame
+    if (mNextScene) {
+        applyPendingScene();
+    }
     beginDrawing();
     for (FrameObserver* observer : mFrameObservers) {
         observer->frameWillDraw();

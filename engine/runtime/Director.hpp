@@ -28,7 +28,9 @@ class TouchDispatcher;
 /// One frame (`drawScene`):
 /// 1. a pending `end` or scene replacement takes effect (the old scene exits, is cleaned up
 ///    and released; the new one enters);
-/// 2. unless paused, the scheduler advances by dt (actions, updates, timers);
+/// 2. unless paused, the scheduler advances by dt (actions, updates, timers); a scene
+///    replacement asked for during this step takes effect right after it, as in step 1, so
+///    the new scene is the one this frame draws;
 /// 3. the draw statistics start a new frame; with a drawing view, the viewport is set to
 ///    where the frame shows in the window (`Surface::getFrameViewport`), the whole drawable
 ///    is cleared and the projection set to the window size in points (the model-view matrix
@@ -60,8 +62,9 @@ class Director {
     /// a release build refuses the call otherwise (`ENG_PRECONDITION`) and the running scene
     /// goes on.
     void runWithScene(Scene* scene);
-    /// Makes `scene` the running scene at the start of the next frame; a later call in the
-    /// same frame wins. With no running scene it becomes the first one. Null is refused.
+    /// Makes `scene` the running scene at the start of the next frame, or, when asked for
+    /// from the scheduler's step, before this frame draws; a later call in the same frame wins.
+    /// With no running scene it becomes the first one. Null is refused.
     void replaceScene(Scene* scene);
     /// The scene being shown, or null.
     Scene* getRunningScene() const { return mRunningScene; }

@@ -44,9 +44,11 @@ class LoggedScene : public eng::Scene {
     }
     void draw(const eng::AffineTransform&) override { mLog->push_back("draw " + mName); }
     void tick(float) { mLog->push_back("tick " + mName); }
+    void replaceByNext() { eng::Director::getInstance()->replaceScene(mNext); }
 
     Log* mLog = nullptr;
     std::string mName;
+    eng::Scene* mNext = nullptr;
 };
 
 // A targeted layer that takes every touch and drops itself from the scene when touched.
@@ -105,6 +107,20 @@ TEST_F(DirectorTest, ReplacementTakesEffectNextFrameOldSceneLeavesBeforeTheNewEn
     EXPECT_TRUE(director->isEnded());
     EXPECT_EQ(director->getRunningScene(), nullptr);
     EXPECT_EQ(log, (Log{"exit b", "cleanup b", "release b"}));
+}
+
+// A scene replaced from an action is the one its frame draws: the old one, which asked to go, is
+// not drawn once more.
+TEST_F(DirectorTest, ReplacementFromAnActionIsDrawnInTheSameFrame) {
+    LoggedScene* a = LoggedScene::create(&log, "a");
+    director->runWithScene(a);
+    frame();
+    log.clear();
+    a->mNext = LoggedScene::create(&log, "b");
+    a->runAction(eng::CallFunc::create(a, eng::callHandler(&LoggedScene::replaceByNext)));
+    frame();
+    EXPECT_EQ(log, (Log{"exit a", "cleanup a", "release a", "enter b", "draw b"}));
+    EXPECT_EQ(static_cast<LoggedScene*>(director->getRunningScene())->mName, "b");
 }
 
 // The pixel buffers images leave for the next ones of their size go after a scene's first frame,
