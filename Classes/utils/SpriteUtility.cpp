@@ -70,7 +70,8 @@ eng::Array* SpriteUtility::initFromSprite(eng::Sprite* sprite, int columns, int 
     return tiles;
 }
 
-eng::Sprite* SpriteUtility::initFromZipFile(const char* archivePath, const char* entryName) {
+eng::Sprite* SpriteUtility::initFromZipFile(const char* archivePath, const char* entryName,
+                                            eng::Texture2D::Upload upload) {
     const eng::RefPtr<eng::Image> image = ArchiveImage::read(archivePath, entryName);
     if (!image) {
         return nullptr;
@@ -78,19 +79,20 @@ eng::Sprite* SpriteUtility::initFromZipFile(const char* archivePath, const char*
     eng::TextureCache& cache = eng::TextureCache::getInstance();
     cache.removeTextureForKey(archivePath);
     // the archive is read again when the context is lost, rather than its picture kept
-    eng::Texture2D* texture =
-        cache.addImage(image.get(), archivePath,
-                       [path = std::string(archivePath), entry = std::string(entryName)] {
-                           return ArchiveImage::reread(path.c_str(), entry.c_str());
-                       });
+    eng::Texture2D* texture = cache.addImage(
+        image.get(), archivePath,
+        [path = std::string(archivePath), entry = std::string(entryName)] {
+            return ArchiveImage::reread(path.c_str(), entry.c_str());
+        },
+        upload);
     eng::Sprite* sprite = texture ? eng::Sprite::createWithTexture(texture) : nullptr;
     std::remove(ArchiveImage::tempPath().c_str());
     return sprite;
 }
 
 eng::Array* SpriteUtility::initFromZipFile(const char* archivePath, const char* entryName,
-                                           int columns, int rows) {
-    eng::Sprite* sprite = initFromZipFile(archivePath, entryName);
+                                           int columns, int rows, eng::Texture2D::Upload upload) {
+    eng::Sprite* sprite = initFromZipFile(archivePath, entryName, upload);
     return sprite ? initFromSprite(sprite, columns, rows) : eng::Array::create();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.hpp"
+#include "engine/render/Texture2D.hpp"
 
 namespace eng {
 class Array;
@@ -58,11 +59,15 @@ class SpriteUtility {
     /// declared size are not read. The texture is cached under `archivePath`, replacing the
     /// one an earlier read left there; sprites made earlier keep their own texture. The
     /// archive goes through "temp.bn" in the writable directory (`ArchiveImage`), removed
-    /// after a read that gave a sprite.
-    static eng::Sprite* initFromZipFile(const char* archivePath, const char* entryName);
+    /// after a read that gave a sprite. With `Upload::WhenDrawn`, for a picture that nothing
+    /// shows yet, the texture takes its storage at its first draw, reading the archive again.
+    static eng::Sprite*
+    initFromZipFile(const char* archivePath, const char* entryName,
+                    eng::Texture2D::Upload upload = eng::Texture2D::Upload::Now);
     /// The archive image cut into columns × rows tiles; an empty array when it cannot be read.
     static eng::Array* initFromZipFile(const char* archivePath, const char* entryName, int columns,
-                                       int rows);
+                                       int rows,
+                                       eng::Texture2D::Upload upload = eng::Texture2D::Upload::Now);
 
     /// A sprite of frame `frameName` of sheet `plist`; the sheet is loaded when `plist` is not
     /// the same pointer as `currentPlist`. Null when the frame is unknown.

@@ -86,6 +86,21 @@ std::size_t Texture2D::keptSourceBytes() {
     return bytes;
 }
 
+bool Texture2D::takeShape(const Image* image) {
+    if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) {
+        return false;
+    }
+    mFormat = image->hasAlpha() ? PixelFormat::RGBA8888 : PixelFormat::RGB888;
+    mWidth = image->getWidth();
+    mHeight = image->getHeight();
+    mPremultiplied = image->hasAlpha() && image->isPremultipliedAlpha();
+    mSourceImage = nullptr;
+    mReread = nullptr;
+    mSourcePixels.clear();
+    mSourcePath.clear();
+    return true;
+}
+
 bool Texture2D::hasSource() const {
     return !mSourcePath.empty() || mSourceImage || mReread || !mSourcePixels.empty();
 }
@@ -118,28 +133,26 @@ bool Texture2D::initWithData(const void* pixels, PixelFormat format, int width, 
 }
 
 bool Texture2D::initWithImage(Image* image) {
-    if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) {
+    if (!takeShape(image)) {
         return false;
     }
-    mFormat = image->hasAlpha() ? PixelFormat::RGBA8888 : PixelFormat::RGB888;
-    mWidth = image->getWidth();
-    mHeight = image->getHeight();
-    mPremultiplied = image->hasAlpha() && image->isPremultipliedAlpha();
     mSourceImage = image;
-    mReread = nullptr;
-    mSourcePixels.clear();
-    mSourcePath.clear();
     return upload(image->getData());
 }
 
-bool Texture2D::initWithImage(Image* image, Reread reread) {
-    if (!reread || !initWithImage(image)) {
+bool Texture2D::initWithImage(Image* image, Reread reread, Upload upload) {
+    if (!reread || !takeShape(image)) {
         return false;
     }
     // the decoded pixels would double the memory of the texture until the context is lost
-    mSourceImage = nullptr;
     mReread = std::move(reread);
-    return true;
+    if (upload == Upload::WhenDrawn) {
+        deleteName();
+        mStorageReleased = true;
+        mReloadRefused = false;
+        return true;
+    }
+    return this->upload(image->getData());
 }
 
 bool Texture2D::initWithFile(const std::string& fullPath) {

@@ -44,6 +44,10 @@ struct TexParams {
 class Texture2D : public Ref {
   public:
     enum class PixelFormat { RGBA8888, RGB888 };
+    /// When a texture made from an image that can be read again takes its storage: at once, or
+    /// at its first draw, for a texture made before anything shows it (the image is made anew
+    /// then, and nothing is held until that draw).
+    enum class Upload { Now, WhenDrawn };
 
     /// Makes a texture's image again from where it came from (a package entry, say); null when
     /// it cannot any more. It must give the same pixels each time.
@@ -70,8 +74,9 @@ class Texture2D : public Ref {
     /// Uploads a decoded image and retains it as the source.
     bool initWithImage(Image* image);
     /// Uploads a decoded image and keeps only `reread` (non-empty) as the source: the image
-    /// may go once uploaded, and a reload makes it again.
-    bool initWithImage(Image* image, Reread reread);
+    /// may go once uploaded, and a reload makes it again. With `Upload::WhenDrawn` it takes
+    /// only the image's size and format: the texture starts as given back (`releaseStorage`).
+    bool initWithImage(Image* image, Reread reread, Upload upload = Upload::Now);
     /// Decodes and uploads an image file (full path); only the path is kept.
     bool initWithFile(const std::string& fullPath);
 
@@ -117,6 +122,8 @@ class Texture2D : public Ref {
     bool isPowerOfTwo() const;
 
   private:
+    /// Takes the size and format of `image` and forgets the old source; false for an empty one.
+    bool takeShape(const Image* image);
     bool hasSource() const;
     bool upload(const unsigned char* pixels);
     void applyParameters();

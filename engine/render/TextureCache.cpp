@@ -25,14 +25,15 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
     return addImage(image, key, nullptr);
 }
 
-Texture2D* TextureCache::addImage(Image* image, const std::string& key, Texture2D::Reread reread) {
+Texture2D* TextureCache::addImage(Image* image, const std::string& key, Texture2D::Reread reread,
+                                  Texture2D::Upload upload) {
     if (Texture2D* cached = textureForKey(key)) {
         return cached;
     }
     RefPtr<Texture2D> texture(new Texture2D());
     texture->release();
-    const bool made =
-        reread ? texture->initWithImage(image, std::move(reread)) : texture->initWithImage(image);
+    const bool made = reread ? texture->initWithImage(image, std::move(reread), upload)
+                             : texture->initWithImage(image);
     if (!made) {
         return nullptr;
     }

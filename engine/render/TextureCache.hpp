@@ -24,8 +24,10 @@ class TextureCache {
     /// image is empty.
     Texture2D* addImage(Image* image, const std::string& key);
     /// The same, keeping only `reread` as the source (`Texture2D::initWithImage`): for images
-    /// that can be made again, so that their pixels need not stay beside the texture.
-    Texture2D* addImage(Image* image, const std::string& key, Texture2D::Reread reread);
+    /// that can be made again, so that their pixels need not stay beside the texture; with
+    /// `Upload::WhenDrawn` the texture takes its storage at its first draw.
+    Texture2D* addImage(Image* image, const std::string& key, Texture2D::Reread reread,
+                        Texture2D::Upload upload = Texture2D::Upload::Now);
     /// The texture under `key`, or null.
     Texture2D* textureForKey(const std::string& key) const;
 

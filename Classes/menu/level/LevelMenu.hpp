@@ -95,7 +95,7 @@ class LevelMenu : public SceneDelegate {
     /// The tiles' pictures give their GL storage back while another screen runs: the tiles
     /// stay for the process, their pixels need not. They come back the same, read again from
     /// their archives, as each tile comes into view (the page shown at once, the others as
-    /// the player scrolls to them).
+    /// the player scrolls to them). The tiles are built at start without them.
     void onExit() override;
 
     /// Every tile, index = level id; owned by the menu.

@@ -32,7 +32,10 @@ eng::Array* emptyLooks(const eng::Size& size) {
 LevelMenuItem* LevelMenuItem::create(const char* iconArchive, int columns, int rows,
                                      const eng::Size& size, eng::Ref* target,
                                      eng::ObjectHandler selector) {
-    eng::Array* tiles = SpriteUtility::initFromZipFile(iconArchive, "icon.jpg", columns, rows);
+    // the menu builds its tiles at start, long before it shows: the pictures take their storage
+    // when first drawn
+    eng::Array* tiles = SpriteUtility::initFromZipFile(iconArchive, "icon.jpg", columns, rows,
+                                                       eng::Texture2D::Upload::WhenDrawn);
     // the menu builds every tile at start: one damaged archive must not end the game
     if (tiles->count() < 2) {
         tiles = emptyLooks(size);

@@ -87,6 +87,60 @@ TEST_F(GlSprite, SubRectanglesFromTheTopLeftShowTheirQuadrant) {
     }
 }
 
+// A picture made before anything shows it holds no storage and is not read again until a sprite
+// first draws it, off-screen sprites included; then it draws what a picture uploaded at once
+// draws, with alpha and without.
+TEST_F(GlSprite, APictureUploadedWhenDrawnWaitsForItsFirstDrawAndDrawsTheSame) {
+    for (const bool alpha : {true, false}) {
+        SCOPED_TRACE(alpha ? "with alpha" : "opaque");
+        std::vector<unsigned char> pixels;
+        for (int i = 0; i < 8 * 8; ++i) {
+            const Color4B c = i % 3 == 0 ? kRed : (i % 3 == 1 ? kGreen : kBlue);
+            pixels.insert(pixels.end(), {c.r, c.g, c.b});
+            if (alpha) {
+                pixels.push_back(i % 2 == 0 ? 255 : 128);
+            }
+        }
+        RefPtr<Image> image(create<Image>());
+        ASSERT_TRUE(image->initWithRawData(pixels.data(), 8, 8, alpha, false));
+        int reads = 0;
+        const Texture2D::Reread reread = [&] {
+            ++reads;
+            return image;
+        };
+        TextureCache& cache = TextureCache::getInstance();
+        Texture2D* atOnce = cache.addImage(image, "at once", reread);
+        const std::size_t held = Texture2D::livePixelBytes();
+        Texture2D* whenDrawn =
+            cache.addImage(image, "when drawn", reread, Texture2D::Upload::WhenDrawn);
+        ASSERT_NE(atOnce, nullptr);
+        ASSERT_NE(whenDrawn, nullptr);
+        EXPECT_TRUE(whenDrawn->isStorageReleased());
+        EXPECT_EQ(whenDrawn->getName(), 0u);
+        EXPECT_EQ(Texture2D::livePixelBytes(), held) << "no pixels held before the first draw";
+        EXPECT_EQ(whenDrawn->getPixelsWide(), 8);
+        EXPECT_EQ(whenDrawn->getPixelFormat(), atOnce->getPixelFormat());
+
+        const auto draw = [&](Texture2D* texture, float x) {
+            glClear(GL_COLOR_BUFFER_BIT);
+            Sprite* sprite = Sprite::createWithTexture(texture);
+            sprite->setAnchorPoint(Point(0, 0));
+            sprite->setPosition(x, 30);
+            sprite->setScale(5);
+            sprite->visit(AffineTransform::identity());
+            return frame();
+        };
+        const std::vector<unsigned char> expected = draw(atOnce, 40);
+        draw(whenDrawn, -100);
+        EXPECT_TRUE(whenDrawn->isStorageReleased()) << "a sprite out of the window draws nothing";
+        EXPECT_EQ(reads, 0);
+        EXPECT_TRUE(draw(whenDrawn, 40) == expected) << "the two pictures draw differently";
+        EXPECT_EQ(reads, 1);
+        EXPECT_FALSE(whenDrawn->isStorageReleased());
+        cache.removeAllTextures();
+    }
+}
+
 TEST_F(GlSprite, SpritesWhollyOutsideTheWindowAreLeftOutWithoutChangingAPixel) {
     Texture2D* texture = quadrantTexture(4, "culled");
     ASSERT_NE(texture, nullptr);

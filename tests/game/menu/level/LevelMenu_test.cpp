@@ -395,10 +395,11 @@ TEST_F(GlLevelMenu, APressOfATileByItsLevelIdStartsTheLevelItsDumpNames) {
     EXPECT_EQ(listed, (std::vector<long>{3, 4, 5, 6, 7, 8})) << "the range it named";
 }
 
-// While another screen runs the tiles' pictures hold no GL storage; back on the menu each tile
-// shows the same pixels as before, read again once it comes into view: the page shown at once,
-// another page when the player goes there.
-TEST_F(GlLevelMenu, TilePicturesGoWhileAnotherScreenRunsAndComeBackTheSameInView) {
+// The tiles' pictures hold GL storage only while the menu shows: it is built at start without
+// them, and while another screen runs they are given back; each comes in when its tile comes
+// into view (the page shown at once, another page when the player goes there) and shows the
+// same pixels every time.
+TEST_F(GlLevelMenu, TilePicturesAreHeldOnlyWhileTheMenuShowsAndComeBackTheSameInView) {
     // a location of the package, so that every tile has its picture; two pages of six
     std::string document = "<stages><stage>";
     for (int i = 0; i < 12; ++i) {
@@ -406,7 +407,29 @@ TEST_F(GlLevelMenu, TilePicturesGoWhileAnotherScreenRunsAndComeBackTheSameInView
     }
     useStageList(document + "</stage></stages>");
     storeRows(3);
-    restart();
+    LevelMenu::shutdown();
+    LevelMenu::initialize();
+    const std::size_t built = eng::Texture2D::livePixelBytes();
+    ASSERT_NE(menu(), nullptr);
+    const auto picture = [](std::size_t i) {
+        return static_cast<eng::Sprite*>(tile(i)->getNormalImage())->getTexture();
+    };
+    ASSERT_NE(picture(0), nullptr);
+    ASSERT_NE(picture(11), nullptr);
+    const auto bytes = [](const eng::Texture2D* texture) {
+        return static_cast<std::size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 3;
+    };
+    for (std::size_t i = 0; i < tileCount(); ++i) {
+        EXPECT_TRUE(picture(i)->isStorageReleased()) << "tile " << i << " at start";
+    }
+
+    show(LevelMenu::scene());
+    frames(1);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_FALSE(picture(i)->isStorageReleased()) << "tile " << i << " of the page shown";
+    }
+    EXPECT_TRUE(picture(11)->isStorageReleased()) << "a tile of the page not shown";
+    EXPECT_GE(eng::Texture2D::livePixelBytes(), built + 6 * bytes(picture(0)));
     SlidingMenuGrid* grid = menu()->getGrid();
     grid->gotoPage(1, false);
     frames(1);
@@ -414,25 +437,17 @@ TEST_F(GlLevelMenu, TilePicturesGoWhileAnotherScreenRunsAndComeBackTheSameInView
     grid->gotoPage(0, false);
     frames(1);
     const std::vector<unsigned char> firstPage = frame();
-    const std::size_t pixelsBefore = eng::Texture2D::livePixelBytes();
-    const auto picture = [](std::size_t i) {
-        return static_cast<eng::Sprite*>(tile(i)->getNormalImage())->getTexture();
-    };
-    ASSERT_NE(picture(0), nullptr);
-    ASSERT_NE(picture(11), nullptr);
-    const std::size_t pictureBytes =
-        static_cast<std::size_t>(picture(0)->getPixelsWide()) * picture(0)->getPixelsHigh() * 3;
 
     show(eng::Scene::create());
     EXPECT_TRUE(picture(0)->isStorageReleased());
-    EXPECT_LE(eng::Texture2D::livePixelBytes() + tileCount() * pictureBytes, pixelsBefore)
-        << "every tile's picture is given back";
+    EXPECT_TRUE(picture(11)->isStorageReleased());
+    EXPECT_EQ(eng::Texture2D::livePixelBytes(), built) << "every picture is given back";
 
     show(LevelMenu::scene());
     frames(1);
-    EXPECT_FALSE(picture(0)->isStorageReleased()) << "a tile in view";
-    EXPECT_TRUE(picture(11)->isStorageReleased()) << "a tile of the page not shown";
-    EXPECT_TRUE(frame() == firstPage) << "the tiles show the same pixels again";
+    EXPECT_FALSE(picture(0)->isStorageReleased());
+    EXPECT_TRUE(picture(11)->isStorageReleased());
+    EXPECT_TRUE(frame() == firstPage) << "the first page shows the same pixels again";
     grid->gotoPage(1, false);
     frames(1);
     EXPECT_FALSE(picture(11)->isStorageReleased());
