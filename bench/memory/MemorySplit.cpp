@@ -1,10 +1,10 @@
 // Where the memory goes: starts the game at 1280 × 720 on the real package and prints, for
-// the main menu, the level menu after every page was shown, and the level listing the most
-// items, the resident set split into the baseline before the first scene (B), the live
-// textures' pixels (T), the decoded images kept beside them, the decoders' spare buffers and the
-// heap in use and free, with (resident set − B) / T. Then what the GL driver keeps of one uploaded
-// texture, from the heap in use before and after the upload. Usage: memory_split. Exits non-zero
-// when a screen does not show.
+// the main menu, the level menu after every page was shown, the level listing the most items,
+// the level menu again and that level again, the resident set split into the baseline before
+// the first scene (B), the live textures' pixels (T), the decoded images kept beside them, the
+// decoders' spare buffers and the heap in use and free, with (resident set − B) / T. Then what
+// the GL driver keeps of one uploaded texture, from the heap in use before and after the
+// upload. Usage: memory_split. Exits non-zero when a screen does not show.
 
 #include "Classes/game/GameScene.hpp"
 #include "Classes/menu/level/LevelMenu.hpp"
@@ -114,6 +114,10 @@ int main() {
     director->replaceScene(LevelMenu::scene());
     frames(kSettleFrames);
     printSplit("menu again");
+    // the same level once more: what stays once the driver's pools have seen a whole round
+    director->replaceScene(GameScene::scene(tile));
+    frames(kSettleFrames);
+    printSplit("level again");
     std::printf("the driver's heap per byte of an uploaded texture: %.2f\n",
                 driverCopiesPerTexture());
     return 0;
