@@ -211,6 +211,9 @@ bool Texture2D::ensureStorage() {
     if (mReloadRefused) {
         return false;
     }
+    // called while a frame is drawn: uploaded with the frame's draws still queued, pictures left
+    // the driver megabytes more heap for the rest of the run, so the queued draws go first
+    ENG_GL(glFlush());
     mReloadRefused = !reload();
     return !mReloadRefused;
 }

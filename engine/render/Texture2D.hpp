@@ -93,8 +93,9 @@ class Texture2D : public Ref {
     /// Whether the storage was given back and not reloaded since.
     bool isStorageReleased() const { return mStorageReleased; }
     /// Makes sure the texture holds its storage before it is drawn: one that was given back is
-    /// reloaded. True when it holds it. A reload that fails is not tried again until the
-    /// storage is given back once more, so a source gone bad is not read in every frame.
+    /// reloaded, after the draws queued so far are handed to GL (`glFlush`). True when it holds
+    /// it. A reload that fails is not tried again until the storage is given back once more, so
+    /// a source gone bad is not read in every frame.
     bool ensureStorage();
 
     /// Sets filters and wrap modes (see the class note on non-power-of-two sides).
