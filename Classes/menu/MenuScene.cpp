@@ -10,6 +10,9 @@
 #include "Classes/utils/SpriteUtility.hpp"
 #include "engine/base/Array.hpp"
 #include "engine/base/Precondition.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/render/Texture2D.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Sprite.hpp"
 
@@ -41,7 +44,12 @@ bool MenuScene::init(eng::Array* items, const BottomSceneMenu* bar) {
                         GlobalUtility::screenHeight() - t - s.y + d * -0.05f);
 
     eng::Size fitted = box;
-    eng::Sprite* picture = eng::Sprite::create(kPanelImage);
+    // the overlays are built at start and many runs never show one: the panel is decoded when
+    // first drawn
+    eng::Texture2D* panel = eng::TextureCache::getInstance().addImage(
+        eng::FileUtils::getInstance().fullPathForFilename(kPanelImage),
+        eng::Texture2D::Upload::WhenDrawn);
+    eng::Sprite* picture = panel ? eng::Sprite::createWithTexture(panel) : nullptr;
     if (picture) {
         fitted = GlobalUtility::resize(picture->getContentSize(), box);
         SpriteUtility::sizeSprite(picture, fitted);

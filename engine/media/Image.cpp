@@ -160,6 +160,24 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length, For
     return true;
 }
 
+std::optional<Image::Shape> Image::readShape(const std::string& fullPath) {
+    const std::optional<std::vector<unsigned char>> bytes =
+        FileUtils::getInstance().getFileData(fullPath);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    Image probe;
+    const Format format = detectFormat(bytes->data(), bytes->size());
+    const bool read = format == Format::Png ? probe.decodePng(bytes->data(), bytes->size(), true)
+                      : format == Format::Jpeg
+                          ? probe.decodeJpeg(bytes->data(), bytes->size(), true)
+                          : false;
+    if (!read) {
+        return std::nullopt;
+    }
+    return Shape{probe.mWidth, probe.mHeight, probe.mHasAlpha};
+}
+
 bool Image::initWithImageFile(const std::string& fullPath) {
     clear();
     // read through FileUtils, which refuses what is not a regular file without waiting on it
@@ -237,7 +255,7 @@ void Image::clear() {
 
 // All state that must survive a longjmp lives in members or behind pointers set before the
 // setjmp, so nothing here is clobbered when libpng bails out.
-bool Image::decodePng(const unsigned char* data, std::size_t length) {
+bool Image::decodePng(const unsigned char* data, std::size_t length, bool shapeOnly) {
     if (detectFormat(data, length) != Format::Png || !chunksFitTheData(data, length)) {
         return false;
     }
@@ -300,10 +318,14 @@ bool Image::decodePng(const unsigned char* data, std::size_t length) {
     if (png_get_rowbytes(png, info) != stride) {
         png_error(png, "unexpected PNG row size");
     }
-    allocatePixels(stride * height);
     mWidth = int(width);
     mHeight = int(height);
     mHasAlpha = channels == 4;
+    if (shapeOnly) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return true;
+    }
+    allocatePixels(stride * height);
     // Row by row, pass by pass: libpng merges interlaced passes into the rows we give it.
     for (int pass = 0; pass < passes; ++pass) {
         for (png_uint_32 y = 0; y < height; ++y) {
@@ -315,7 +337,7 @@ bool Image::decodePng(const unsigned char* data, std::size_t length) {
     return true;
 }
 
-bool Image::decodeJpeg(const unsigned char* data, std::size_t length) {
+bool Image::decodeJpeg(const unsigned char* data, std::size_t length, bool shapeOnly) {
     if (detectFormat(data, length) != Format::Jpeg) {
         return false;
     }
@@ -340,6 +362,13 @@ bool Image::decodeJpeg(const unsigned char* data, std::size_t length) {
         !isPlausibleJpegSize(std::size_t(info.image_width) * info.image_height, length)) {
         jpeg_destroy_decompress(&info);
         return false;
+    }
+    if (shapeOnly) {
+        mWidth = int(info.image_width);
+        mHeight = int(info.image_height);
+        mHasAlpha = false;
+        jpeg_destroy_decompress(&info);
+        return true;
     }
     // libjpeg converts grey and YCbCr to RGB itself, but not CMYK: that we convert below.
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;

@@ -3,6 +3,7 @@
 #include "engine/base/Ref.hpp"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,17 @@ class Image : public Ref {
     /// The bytes those spare buffers hold.
     static std::size_t spareBufferBytes();
 
+    /// The size and alpha that decoding an image would give.
+    struct Shape {
+        int width = 0;
+        int height = 0;
+        bool hasAlpha = false;
+    };
+    /// The shape of an image file (full path), read from its header without decoding its
+    /// pixels; none when the file cannot be read, or when decoding would refuse its header or,
+    /// for a PNG, its chunks (a file cut short among them).
+    static std::optional<Shape> readShape(const std::string& fullPath);
+
     /// The format detected from the first bytes of `data`, or Unknown.
     static Format detectFormat(const unsigned char* data, std::size_t length);
 
@@ -70,8 +82,9 @@ class Image : public Ref {
   private:
     void clear();
     void allocatePixels(std::size_t length);
-    bool decodePng(const unsigned char* data, std::size_t length);
-    bool decodeJpeg(const unsigned char* data, std::size_t length);
+    /// With `shapeOnly` only the size and alpha are set, and no pixel is decoded.
+    bool decodePng(const unsigned char* data, std::size_t length, bool shapeOnly = false);
+    bool decodeJpeg(const unsigned char* data, std::size_t length, bool shapeOnly = false);
     void premultiply();
 
     std::vector<unsigned char> mPixels;

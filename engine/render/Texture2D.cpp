@@ -87,18 +87,33 @@ std::size_t Texture2D::keptSourceBytes() {
 }
 
 bool Texture2D::takeShape(const Image* image) {
-    if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) {
+    if (!image) {
         return false;
     }
-    mFormat = image->hasAlpha() ? PixelFormat::RGBA8888 : PixelFormat::RGB888;
-    mWidth = image->getWidth();
-    mHeight = image->getHeight();
-    mPremultiplied = image->hasAlpha() && image->isPremultipliedAlpha();
+    // RGBA images are premultiplied when decoded, but not always when made from raw pixels
+    return takeShape({image->getWidth(), image->getHeight(), image->hasAlpha()},
+                     image->isPremultipliedAlpha());
+}
+
+bool Texture2D::takeShape(const Image::Shape& shape, bool premultiplied) {
+    if (shape.width <= 0 || shape.height <= 0) {
+        return false;
+    }
+    mFormat = shape.hasAlpha ? PixelFormat::RGBA8888 : PixelFormat::RGB888;
+    mWidth = shape.width;
+    mHeight = shape.height;
+    mPremultiplied = shape.hasAlpha && premultiplied;
     mSourceImage = nullptr;
     mReread = nullptr;
     mSourcePixels.clear();
     mSourcePath.clear();
     return true;
+}
+
+void Texture2D::startGivenBack() {
+    deleteName();
+    mStorageReleased = true;
+    mReloadRefused = false;
 }
 
 bool Texture2D::hasSource() const {
@@ -147,15 +162,23 @@ bool Texture2D::initWithImage(Image* image, Reread reread, Upload upload) {
     // the decoded pixels would double the memory of the texture until the context is lost
     mReread = std::move(reread);
     if (upload == Upload::WhenDrawn) {
-        deleteName();
-        mStorageReleased = true;
-        mReloadRefused = false;
+        startGivenBack();
         return true;
     }
     return this->upload(image->getData());
 }
 
-bool Texture2D::initWithFile(const std::string& fullPath) {
+bool Texture2D::initWithFile(const std::string& fullPath, Upload upload) {
+    if (upload == Upload::WhenDrawn) {
+        // a decoded file's RGBA is premultiplied
+        const std::optional<Image::Shape> shape = Image::readShape(fullPath);
+        if (!shape || !takeShape(*shape, true)) {
+            return false;
+        }
+        mSourcePath = fullPath;
+        startGivenBack();
+        return true;
+    }
     Image image;
     if (!image.initWithImageFile(fullPath) || !initWithImage(&image)) {
         return false;
@@ -170,7 +193,8 @@ bool Texture2D::reload() {
     if (!mSourcePath.empty()) {
         Image image;
         if (!image.initWithImageFile(mSourcePath) || image.getWidth() != mWidth ||
-            image.getHeight() != mHeight) {
+            image.getHeight() != mHeight ||
+            image.hasAlpha() != (mFormat == PixelFormat::RGBA8888)) {
             return false;
         }
         return upload(image.getData());

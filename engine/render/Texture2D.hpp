@@ -44,9 +44,9 @@ struct TexParams {
 class Texture2D : public Ref {
   public:
     enum class PixelFormat { RGBA8888, RGB888 };
-    /// When a texture made from an image that can be read again takes its storage: at once, or
-    /// at its first draw, for a texture made before anything shows it (the image is made anew
-    /// then, and nothing is held until that draw).
+    /// When a texture made from a file, or from an image that can be read again, takes its
+    /// storage: at once, or at its first draw, for a texture made before anything shows it (the
+    /// image is made anew then, and nothing is held until that draw).
     enum class Upload { Now, WhenDrawn };
 
     /// Makes a texture's image again from where it came from (a package entry, say); null when
@@ -77,8 +77,9 @@ class Texture2D : public Ref {
     /// may go once uploaded, and a reload makes it again. With `Upload::WhenDrawn` it takes
     /// only the image's size and format: the texture starts as given back (`releaseStorage`).
     bool initWithImage(Image* image, Reread reread, Upload upload = Upload::Now);
-    /// Decodes and uploads an image file (full path); only the path is kept.
-    bool initWithFile(const std::string& fullPath);
+    /// Decodes and uploads an image file (full path); only the path is kept. With
+    /// `Upload::WhenDrawn` only the file's header is read: it is decoded at the first draw.
+    bool initWithFile(const std::string& fullPath, Upload upload = Upload::Now);
 
     /// Uploads the source again into a new GL name in the current context and re-applies the
     /// texture parameters. False when the source cannot be read any more, or no longer gives
@@ -125,6 +126,9 @@ class Texture2D : public Ref {
   private:
     /// Takes the size and format of `image` and forgets the old source; false for an empty one.
     bool takeShape(const Image* image);
+    bool takeShape(const Image::Shape& shape, bool premultiplied);
+    /// Holds no storage, as after `releaseStorage`: the first draw reads the source.
+    void startGivenBack();
     bool hasSource() const;
     bool upload(const unsigned char* pixels);
     void applyParameters();

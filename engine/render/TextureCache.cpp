@@ -8,13 +8,13 @@ TextureCache& TextureCache::getInstance() {
     return *instance;
 }
 
-Texture2D* TextureCache::addImage(const std::string& fullPath) {
+Texture2D* TextureCache::addImage(const std::string& fullPath, Texture2D::Upload upload) {
     if (Texture2D* cached = textureForKey(fullPath)) {
         return cached;
     }
     RefPtr<Texture2D> texture(new Texture2D());
     texture->release(); // the RefPtr is now the one owner
-    if (!texture->initWithFile(fullPath)) {
+    if (!texture->initWithFile(fullPath, upload)) {
         return nullptr;
     }
     mTextures[fullPath] = {texture, false};

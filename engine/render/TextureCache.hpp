@@ -17,8 +17,11 @@ class TextureCache {
     static TextureCache& getInstance();
 
     /// The texture of an image file (full path), decoded and uploaded on first use, then
-    /// cached under the path. Null when the file cannot be read or decoded.
-    Texture2D* addImage(const std::string& fullPath);
+    /// cached under the path. Null when the file cannot be read or decoded. With
+    /// `Upload::WhenDrawn` a texture made by this call reads only the file's header, and is
+    /// decoded at its first draw.
+    Texture2D* addImage(const std::string& fullPath,
+                        Texture2D::Upload upload = Texture2D::Upload::Now);
     /// The texture of a decoded image under `key`; a texture already under the key is
     /// returned as it is. The image is retained as the source for reloading. Null when the
     /// image is empty.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <optional>
 #include <png.h>
 #include <string>
 
@@ -176,6 +177,67 @@ TEST(ImageFile, DecodesFromDiskAndFailsCleanlyOnMissingFile) {
     Image missing;
     EXPECT_FALSE(missing.initWithImageFile(tempPath("does-not-exist.png")));
     EXPECT_EQ(missing.getDataLength(), 0u);
+}
+
+// Read from a file's header alone, the shape is what decoding the whole file gives, for every
+// kind of picture; a file that decoding refuses for its header gives none.
+TEST(ImageFile, TheHeaderAloneGivesTheShapeThatDecodingWould) {
+    const Bytes rgb = noise(6, 3, 3);
+    Bytes lyingPng = media_test::encodePng({1, 1, PNG_COLOR_TYPE_RGBA, 8, {1, 2, 3, 4}});
+    media_test::patchPngChunk(lyingPng, "IHDR", 0, {0, 0, 0x3E, 0x80, 0, 0, 0x3E, 0x80});
+    Bytes lyingJpeg = media_test::encodeJpeg(8, 8, 3, Bytes(8 * 8 * 3, 50));
+    media_test::patchJpegSize(lyingJpeg, 16000, 16000);
+    const Bytes wide(std::size_t(Image::kMaxSide + 1), 128);
+    const struct {
+        const char* name;
+        Bytes data;
+    } cases[] = {
+        {"png rgb", media_test::encodePng({6, 3, PNG_COLOR_TYPE_RGB, 8, rgb})},
+        {"png rgba", media_test::encodePng({1, 2, PNG_COLOR_TYPE_RGBA, 8, Bytes(8, 9)})},
+        {"png palette with transparency",
+         media_test::encodePng({2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, Bytes(6, 7), {0}})},
+        {"png grey with alpha",
+         media_test::encodePng({2, 2, PNG_COLOR_TYPE_GRAY_ALPHA, 8, Bytes(8, 100)})},
+        {"png rgb colour key",
+         media_test::encodePng(
+             {2, 1, PNG_COLOR_TYPE_RGB, 8, Bytes(6, 10), {}, {0, 10, 0, 10, 0, 10}})},
+        {"png interlaced",
+         [&] {
+             media_test::PngSpec spec{6, 3, PNG_COLOR_TYPE_RGB, 8, rgb};
+             spec.interlaced = true;
+             return media_test::encodePng(spec);
+         }()},
+        {"jpeg rgb", media_test::encodeJpeg(6, 3, 3, rgb)},
+        {"jpeg grey", media_test::encodeJpeg(5, 7, 1, Bytes(35, 60))},
+        {"png claiming 16000 x 16000", lyingPng},
+        {"jpeg claiming 16000 x 16000", lyingJpeg},
+        {"png over the side limit",
+         media_test::encodePng({Image::kMaxSide + 1, 1, PNG_COLOR_TYPE_GRAY, 8, wide})},
+        {"png cut short",
+         [&] {
+             Bytes png = media_test::encodePng({6, 3, PNG_COLOR_TYPE_RGB, 8, rgb});
+             png.resize(png.size() / 2);
+             return png;
+         }()},
+        {"not a picture", Bytes{'n', 'o', 'n', 'e'}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tempPath("shape");
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.data.data()), std::streamsize(c.data.size()));
+        Image decoded;
+        const bool decodes = decoded.initWithImageFile(path);
+        const std::optional<Image::Shape> shape = Image::readShape(path);
+        ASSERT_EQ(shape.has_value(), decodes);
+        if (decodes) {
+            EXPECT_EQ(shape->width, decoded.getWidth());
+            EXPECT_EQ(shape->height, decoded.getHeight());
+            EXPECT_EQ(shape->hasAlpha, decoded.hasAlpha());
+        }
+        std::remove(path.c_str());
+    }
+    EXPECT_FALSE(Image::readShape(tempPath("does-not-exist.png")));
 }
 
 TEST(ImageFormat, GivenFormatIsUsedAndUnknownIsDetected) {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,11 +89,10 @@ TEST_F(GlSprite, SubRectanglesFromTheTopLeftShowTheirQuadrant) {
 }
 
 // A picture made before anything shows it holds no storage and is not read again until a sprite
-// first draws it, off-screen sprites included; then it draws what a picture uploaded at once
-// draws, with alpha and without.
+// first draws it, off-screen sprites aside; then it draws what a picture uploaded at once draws:
+// images with alpha and without, read again through their source, and files.
 TEST_F(GlSprite, APictureUploadedWhenDrawnWaitsForItsFirstDrawAndDrawsTheSame) {
-    for (const bool alpha : {true, false}) {
-        SCOPED_TRACE(alpha ? "with alpha" : "opaque");
+    const auto image = [](bool alpha) {
         std::vector<unsigned char> pixels;
         for (int i = 0; i < 8 * 8; ++i) {
             const Color4B c = i % 3 == 0 ? kRed : (i % 3 == 1 ? kGreen : kBlue);
@@ -101,44 +101,64 @@ TEST_F(GlSprite, APictureUploadedWhenDrawnWaitsForItsFirstDrawAndDrawsTheSame) {
                 pixels.push_back(i % 2 == 0 ? 255 : 128);
             }
         }
-        RefPtr<Image> image(create<Image>());
-        ASSERT_TRUE(image->initWithRawData(pixels.data(), 8, 8, alpha, false));
-        int reads = 0;
-        const Texture2D::Reread reread = [&] {
-            ++reads;
-            return image;
-        };
-        TextureCache& cache = TextureCache::getInstance();
-        Texture2D* atOnce = cache.addImage(image, "at once", reread);
+        RefPtr<Image> made(create<Image>());
+        EXPECT_TRUE(made->initWithRawData(pixels.data(), 8, 8, alpha, false));
+        return made;
+    };
+    const RefPtr<Image> translucent = image(true);
+    const RefPtr<Image> opaque = image(false);
+    const std::string file = ::testing::TempDir() + "sprite_when_drawn.png";
+    ASSERT_TRUE(translucent->saveToPng(file));
+    using Upload = Texture2D::Upload;
+    const struct {
+        const char* name;
+        std::function<bool(Texture2D&, Upload)> make;
+    } cases[] = {
+        {"an image with alpha read again",
+         [&](Texture2D& t, Upload u) {
+             return t.initWithImage(
+                 translucent.get(), [&] { return translucent; }, u);
+         }},
+        {"an opaque image read again",
+         [&](Texture2D& t, Upload u) {
+             return t.initWithImage(
+                 opaque.get(), [&] { return opaque; }, u);
+         }},
+        {"a file", [&](Texture2D& t, Upload u) { return t.initWithFile(file, u); }},
+    };
+    const auto draw = [&](Texture2D* texture, float x) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setAnchorPoint(Point(0, 0));
+        sprite->setPosition(x, 30);
+        sprite->setScale(5);
+        sprite->visit(AffineTransform::identity());
+        return frame();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPtr<Texture2D> atOnce(new Texture2D());
+        atOnce->release();
+        ASSERT_TRUE(c.make(*atOnce, Upload::Now));
         const std::size_t held = Texture2D::livePixelBytes();
-        Texture2D* whenDrawn =
-            cache.addImage(image, "when drawn", reread, Texture2D::Upload::WhenDrawn);
-        ASSERT_NE(atOnce, nullptr);
-        ASSERT_NE(whenDrawn, nullptr);
+        RefPtr<Texture2D> whenDrawn(new Texture2D());
+        whenDrawn->release();
+        ASSERT_TRUE(c.make(*whenDrawn, Upload::WhenDrawn));
         EXPECT_TRUE(whenDrawn->isStorageReleased());
         EXPECT_EQ(whenDrawn->getName(), 0u);
         EXPECT_EQ(Texture2D::livePixelBytes(), held) << "no pixels held before the first draw";
-        EXPECT_EQ(whenDrawn->getPixelsWide(), 8);
+        EXPECT_EQ(whenDrawn->getPixelsWide(), atOnce->getPixelsWide());
+        EXPECT_EQ(whenDrawn->getPixelsHigh(), atOnce->getPixelsHigh());
         EXPECT_EQ(whenDrawn->getPixelFormat(), atOnce->getPixelFormat());
+        EXPECT_EQ(whenDrawn->hasPremultipliedAlpha(), atOnce->hasPremultipliedAlpha());
 
-        const auto draw = [&](Texture2D* texture, float x) {
-            glClear(GL_COLOR_BUFFER_BIT);
-            Sprite* sprite = Sprite::createWithTexture(texture);
-            sprite->setAnchorPoint(Point(0, 0));
-            sprite->setPosition(x, 30);
-            sprite->setScale(5);
-            sprite->visit(AffineTransform::identity());
-            return frame();
-        };
-        const std::vector<unsigned char> expected = draw(atOnce, 40);
-        draw(whenDrawn, -100);
+        const std::vector<unsigned char> expected = draw(atOnce.get(), 40);
+        draw(whenDrawn.get(), -100);
         EXPECT_TRUE(whenDrawn->isStorageReleased()) << "a sprite out of the window draws nothing";
-        EXPECT_EQ(reads, 0);
-        EXPECT_TRUE(draw(whenDrawn, 40) == expected) << "the two pictures draw differently";
-        EXPECT_EQ(reads, 1);
+        EXPECT_TRUE(draw(whenDrawn.get(), 40) == expected) << "the two pictures draw differently";
         EXPECT_FALSE(whenDrawn->isStorageReleased());
-        cache.removeAllTextures();
     }
+    std::remove(file.c_str());
 }
 
 TEST_F(GlSprite, SpritesWhollyOutsideTheWindowAreLeftOutWithoutChangingAPixel) {

@@ -3,8 +3,10 @@
 #include "Classes/scene/MenuItemToggle.hpp"
 #include "Classes/scene/Rectangle.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Menu.hpp"
+#include "engine/scene/Sprite.hpp"
 #include "tests/game/RecordingWriter.hpp"
 #include "tests/game/menu/GlMenuFixture.hpp"
 #include "tests/support/PackageMirror.hpp"
@@ -155,6 +157,30 @@ TEST_F(GlMenuManager, APackageWithoutThePanelIsSetUpOnceAndKeepsItsBar) {
         MenuManager::hideMenu();
     }
     eng::FileUtils::getInstance().setPackageRoot(package);
+    MenuManager::shutdown();
+}
+
+// The overlays are built before any shows, and many runs never show one: the panel picture they
+// share holds no storage until one of them is drawn, and is read from its file then.
+TEST_F(GlMenuManager, TheSharedPanelIsReadOnlyWhenAnOverlayIsFirstDrawn) {
+    MenuManager::shutdown();
+    eng::TextureCache::getInstance().removeAllTextures();
+    bind();
+    auto* pausePanel = dynamic_cast<eng::Sprite*>(MenuManager::menuById(1)->getPanel());
+    auto* completePanel = dynamic_cast<eng::Sprite*>(MenuManager::menuById(0)->getPanel());
+    ASSERT_NE(pausePanel, nullptr);
+    ASSERT_NE(completePanel, nullptr);
+    eng::Texture2D* picture = pausePanel->getTexture();
+    EXPECT_EQ(completePanel->getTexture(), picture) << "one picture for both";
+    EXPECT_TRUE(picture->isStorageReleased());
+    harness->root->visit(eng::AffineTransform::identity());
+    EXPECT_TRUE(picture->isStorageReleased()) << "no overlay shows";
+
+    MenuManager::showMenu(1);
+    harness->root->visit(eng::AffineTransform::identity());
+    EXPECT_FALSE(picture->isStorageReleased());
+    EXPECT_NE(picture->getName(), 0u);
+    MenuManager::hideMenu();
     MenuManager::shutdown();
 }
 
