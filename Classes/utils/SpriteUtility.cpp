@@ -96,10 +96,11 @@ eng::Array* SpriteUtility::initFromZipFile(const char* archivePath, const char* 
     return sprite ? initFromSprite(sprite, columns, rows) : eng::Array::create();
 }
 
-eng::Sprite* SpriteUtility::initFromPlist(const char* plist, const char* frameName) {
+eng::Sprite* SpriteUtility::initFromPlist(const char* plist, const char* frameName,
+                                          eng::Texture2D::Upload upload) {
     if (plist != currentPlist) {
         currentPlist = plist;
-        eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(plist);
+        eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(plist, upload);
     }
     return eng::Sprite::createWithSpriteFrameName(frameName);
 }
@@ -111,8 +112,8 @@ eng::Sprite* SpriteUtility::initFromPlist(const char* plist, const char* frameNa
 }
 
 eng::Array* SpriteUtility::initFromPlist(const char* plist, const char* frameName, int columns,
-                                         int rows) {
-    eng::Sprite* frame = initFromPlist(plist, frameName);
+                                         int rows, eng::Texture2D::Upload upload) {
+    eng::Sprite* frame = initFromPlist(plist, frameName, upload);
     return frame ? initFromSprite(frame, columns, rows) : eng::Array::create();
 }
 

@@ -70,14 +70,17 @@ class SpriteUtility {
                                        eng::Texture2D::Upload upload = eng::Texture2D::Upload::Now);
 
     /// A sprite of frame `frameName` of sheet `plist`; the sheet is loaded when `plist` is not
-    /// the same pointer as `currentPlist`. Null when the frame is unknown.
-    static eng::Sprite* initFromPlist(const char* plist, const char* frameName);
+    /// the same pointer as `currentPlist`, its image taking its storage as `upload` says. Null
+    /// when the frame is unknown.
+    static eng::Sprite* initFromPlist(const char* plist, const char* frameName,
+                                      eng::Texture2D::Upload upload = eng::Texture2D::Upload::Now);
     /// The same, then a sub-rectangle (pixels) of the frame; null when the frame is unknown.
     static eng::Sprite* initFromPlist(const char* plist, const char* frameName,
                                       const eng::Rect& rect);
     /// The same, then the frame cut into tiles; empty when the frame is unknown.
     static eng::Array* initFromPlist(const char* plist, const char* frameName, int columns,
-                                     int rows);
+                                     int rows,
+                                     eng::Texture2D::Upload upload = eng::Texture2D::Upload::Now);
 
     /// One tile's size in pixels: (content width × c / columns, content height × c / rows).
     static eng::Size getSize(eng::Sprite* sprite, int columns, int rows);

@@ -96,7 +96,7 @@ SpriteFrameCache& SpriteFrameCache::getInstance() {
     return *instance;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D::Upload upload) {
     const std::string fullPath = FileUtils::getInstance().fullPathForFilename(plist);
     PropertyList reader;
     const PlistValue* root = readSheet(fullPath, reader);
@@ -108,7 +108,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         imagePath = text(*metadata, "textureFileName");
     }
     imagePath = imagePath.empty() ? withPngExtension(fullPath) : folderOf(fullPath) + imagePath;
-    Texture2D* texture = TextureCache::getInstance().addImage(imagePath);
+    Texture2D* texture = TextureCache::getInstance().addImage(imagePath, upload);
     if (!texture) {
         std::fprintf(stderr, "cannot load the image %s of the sprite sheet %s\n", imagePath.c_str(),
                      fullPath.c_str());

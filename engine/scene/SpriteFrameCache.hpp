@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/RefPtr.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/scene/SpriteFrame.hpp"
 
 #include <map>
@@ -31,8 +32,10 @@ class SpriteFrameCache {
 
     /// Adds every frame of the sheet at `plist` (package-relative or full path); names that
     /// are already cached keep their frame. False when the sheet or its image cannot be read
-    /// or a frame is malformed (the frames before it stay added).
-    bool addSpriteFramesWithFile(const std::string& plist);
+    /// or a frame is malformed (the frames before it stay added). `upload` says when a sheet
+    /// image this call loads takes its storage (`Texture2D::Upload`).
+    bool addSpriteFramesWithFile(const std::string& plist,
+                                 Texture2D::Upload upload = Texture2D::Upload::Now);
     /// Adds the frames of a sheet on an already loaded texture.
     bool addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
     /// Adds (or replaces) one frame under `name`.

@@ -250,7 +250,9 @@ bool LevelMenu::init() {
 
 void LevelMenu::initBackButton() {
     ResourceItem* buttons = ResourceContainer::resourceById(kButtonsResource);
-    eng::Array* looks = SpriteUtility::initFromPlist(buttons->getName(), "btn_back.png", 2, 1);
+    // the sheet's first user, at start: the level menu, the overlays and the level draw it later
+    eng::Array* looks = SpriteUtility::initFromPlist(buttons->getName(), "btn_back.png", 2, 1,
+                                                     eng::Texture2D::Upload::WhenDrawn);
     mBackButton = TiledMenuItem<eng::MenuItemImage, eng::Sprite>::init(
         looks, buttons->getSize(), this, eng::objectHandler(&LevelMenu::showGameMenu));
     mBackButton->setName(WidgetName::kBackButton);

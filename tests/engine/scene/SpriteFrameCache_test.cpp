@@ -155,32 +155,43 @@ class GlSpriteFrameCache : public GlTest {
     std::vector<std::string> mWritten;
 };
 
+// A sheet's frames draw the same whether its image is uploaded at once or at the first draw
+// (it holds nothing until then).
 TEST_F(GlSpriteFrameCache, SheetFramesDrawTheirPixelsUpright) {
     inEachLocale([&] {
-        SpriteFrameCache& cache = SpriteFrameCache::getInstance();
-        cache.removeSpriteFrames();
-        ASSERT_TRUE(cache.addSpriteFramesWithFile(formatTwoSheet()));
-        EXPECT_EQ(cache.getSpriteFrameCount(), 4u);
-        EXPECT_NE(TextureCache::getInstance().textureForKey(mImagePath), nullptr);
+        for (const Texture2D::Upload upload :
+             {Texture2D::Upload::Now, Texture2D::Upload::WhenDrawn}) {
+            const bool atOnce = upload == Texture2D::Upload::Now;
+            SCOPED_TRACE(atOnce ? "uploaded at once" : "uploaded when drawn");
+            SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+            cache.removeSpriteFrames();
+            TextureCache::getInstance().removeAllTextures();
+            ASSERT_TRUE(cache.addSpriteFramesWithFile(formatTwoSheet(), upload));
+            EXPECT_EQ(cache.getSpriteFrameCount(), 4u);
+            Texture2D* image = TextureCache::getInstance().textureForKey(mImagePath);
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->isStorageReleased(), !atOnce);
 
-        struct Case {
-            const char* name;
-            int columns, rows;
-            std::vector<Color4B> expected; // rows from the top
-        };
-        const Case cases[] = {
-            {"upright", 2, 2, {kRed, kRed, kRed, kRed}},
-            {"rotated", 2, 1, {kGreen, kBlue}},
-            {"rotated square", 2, 2, {kRed, kGreen, kBlue, kWhite}},
-            {"trimmed",
-             4,
-             4,
-             {kClear, kClear, kWhite, kWhite, kClear, kClear, kWhite, kWhite, kClear, kClear,
-              kClear, kClear, kClear, kClear, kClear, kClear}},
-        };
-        for (const Case& one : cases) {
-            SCOPED_TRACE(one.name);
-            EXPECT_EQ(drawnPixels(one.name, one.columns, one.rows), one.expected);
+            struct Case {
+                const char* name;
+                int columns, rows;
+                std::vector<Color4B> expected; // rows from the top
+            };
+            const Case cases[] = {
+                {"upright", 2, 2, {kRed, kRed, kRed, kRed}},
+                {"rotated", 2, 1, {kGreen, kBlue}},
+                {"rotated square", 2, 2, {kRed, kGreen, kBlue, kWhite}},
+                {"trimmed",
+                 4,
+                 4,
+                 {kClear, kClear, kWhite, kWhite, kClear, kClear, kWhite, kWhite, kClear, kClear,
+                  kClear, kClear, kClear, kClear, kClear, kClear}},
+            };
+            for (const Case& one : cases) {
+                SCOPED_TRACE(one.name);
+                EXPECT_EQ(drawnPixels(one.name, one.columns, one.rows), one.expected);
+            }
+            EXPECT_FALSE(image->isStorageReleased());
         }
     });
 }
