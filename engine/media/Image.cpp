@@ -166,12 +166,10 @@ std::optional<Image::Shape> Image::readShape(const std::string& fullPath) {
     if (!bytes) {
         return std::nullopt;
     }
+    // each decoder refuses data of the other's format at once
     Image probe;
-    const Format format = detectFormat(bytes->data(), bytes->size());
-    const bool read = format == Format::Png ? probe.decodePng(bytes->data(), bytes->size(), true)
-                      : format == Format::Jpeg
-                          ? probe.decodeJpeg(bytes->data(), bytes->size(), true)
-                          : false;
+    const bool read = probe.decodePng(bytes->data(), bytes->size(), true) ||
+                      probe.decodeJpeg(bytes->data(), bytes->size(), true);
     if (!read) {
         return std::nullopt;
     }

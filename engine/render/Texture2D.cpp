@@ -110,12 +110,6 @@ bool Texture2D::takeShape(const Image::Shape& shape, bool premultiplied) {
     return true;
 }
 
-void Texture2D::startGivenBack() {
-    deleteName();
-    mStorageReleased = true;
-    mReloadRefused = false;
-}
-
 bool Texture2D::hasSource() const {
     return !mSourcePath.empty() || mSourceImage || mReread || !mSourcePixels.empty();
 }
@@ -162,8 +156,7 @@ bool Texture2D::initWithImage(Image* image, Reread reread, Upload upload) {
     // the decoded pixels would double the memory of the texture until the context is lost
     mReread = std::move(reread);
     if (upload == Upload::WhenDrawn) {
-        startGivenBack();
-        return true;
+        return releaseStorage();
     }
     return this->upload(image->getData());
 }
@@ -176,8 +169,7 @@ bool Texture2D::initWithFile(const std::string& fullPath, Upload upload) {
             return false;
         }
         mSourcePath = fullPath;
-        startGivenBack();
-        return true;
+        return releaseStorage();
     }
     Image image;
     if (!image.initWithImageFile(fullPath) || !initWithImage(&image)) {

@@ -127,8 +127,6 @@ class Texture2D : public Ref {
     /// Takes the size and format of `image` and forgets the old source; false for an empty one.
     bool takeShape(const Image* image);
     bool takeShape(const Image::Shape& shape, bool premultiplied);
-    /// Holds no storage, as after `releaseStorage`: the first draw reads the source.
-    void startGivenBack();
     bool hasSource() const;
     bool upload(const unsigned char* pixels);
     void applyParameters();
